@@ -1,0 +1,31 @@
+# facility_library(NAME <target> DIR <folder> LINKS <targets...>)
+# One static library per folder: every .cpp below the folder, public include root at src/.
+function(facility_library)
+  cmake_parse_arguments(ARG "" "NAME" "LINKS;SYSTEM_LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${ARG_NAME} STATIC ${sources})
+  target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS} ${ARG_SYSTEM_LINKS})
+  facility_warnings(${ARG_NAME})
+endfunction()
+
+# facility_test(NAME <target> LINKS <targets...>): every .cpp in the calling folder, one GoogleTest binary.
+function(facility_test)
+  cmake_parse_arguments(ARG "" "NAME" "LINKS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  facility_warnings(${ARG_NAME})
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;FACILITY_SOURCE_DIR=${PROJECT_SOURCE_DIR};FACILITY_BUILD_DIR=${PROJECT_BINARY_DIR}"
+               LABELS "${ARG_LABELS}")
+endfunction()
+
+# facility_bench(NAME <target> LINKS <targets...> SOURCES <files...>)
+function(facility_bench)
+  cmake_parse_arguments(ARG "" "NAME" "LINKS;SOURCES" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  facility_warnings(${ARG_NAME})
+endfunction()
