@@ -406,7 +406,7 @@ void World::step(float realDeltaSeconds) {
     tickInvokes();
     tickRoutines();
 
-    flushStarts();
+    // Objects made after the updates start next frame, before anything else of theirs runs.
     runPhase(&Component::lateUpdate);
 
     for (auto& s : systems_) s->onLateFrame(*this);

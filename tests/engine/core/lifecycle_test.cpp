@@ -48,13 +48,13 @@ TEST_F(Lifecycle, StartIsDeferredAndObjectsRunInCreationOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"A.awake", "A.enable", "B.awake", "B.enable"}));
     journal.clear();
     world.step(0.02f);
-    // C is made inside B's update: it starts after that call, before late updates, and
-    // joins updates only from the next frame.
+    // C is made inside B's update: it wakes at once but starts only next frame, before its first update.
     EXPECT_EQ(journal, (std::vector<std::string>{"A.start", "B.start", "A.update", "B.update", "C.awake", "C.enable",
-                                                 "spawned", "C.start", "A.late", "B.late", "C.late"}));
+                                                 "spawned", "A.late", "B.late"}));
     journal.clear();
     world.step(0.02f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.update", "B.update", "C.update", "A.late", "B.late", "C.late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"C.start", "A.update", "B.update", "C.update", "A.late", "B.late",
+                                                 "C.late"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentSkipsUpdatesAndStartsOnFirstEnable) {
