@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/serial/save_records.hpp"
+
+// Assembles MS-NRBF streams record by record, for streams our writer never makes: other orders,
+// inline objects, broken or hostile data. Member names and types come from the records'
+// visitMembers, mapped to wire codes here, independently of the codec's own tables.
+namespace engine::serial::testing {
+
+inline constexpr std::string_view kGameLibrary = "Facility, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kStringType =
+    "System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+
+// One member of a class record: name, binary type code and the bytes of its additional information.
+struct MemberSpec {
+    std::string name;
+    std::uint8_t binaryType = 0;
+    std::vector<std::uint8_t> info;
+};
+
+template <class R>
+std::string wireName();
+template <>
+std::string wireName<LevelSaveable>();
+template <>
+std::string wireName<SaveableLevelObject>();
+template <>
+std::string wireName<SaveableCellData>();
+template <>
+std::string wireName<NTF_save>();
+template <>
+std::string wireName<ME_RoomData>();
+template <class R>
+std::vector<MemberSpec> membersOf();
+std::vector<MemberSpec> listMembers(std::string_view elementArray, std::int32_t library = 2);
+// The additional information of a class-typed member: its name and library id.
+std::vector<std::uint8_t> classInfo(std::string_view name, std::int32_t library);
+std::string listName(std::string_view elementAssemblyQualifiedName);
+template <class R>
+std::string listNameOf();
+
+class StreamBuilder;
+using Emit = std::function<void(StreamBuilder&)>;
+
+class StreamBuilder {
+public:
+    StreamBuilder& u8(std::uint8_t value);
+    StreamBuilder& i32(std::int32_t value);
+    StreamBuilder& f32(float value);
+    StreamBuilder& raw(const std::vector<std::uint8_t>& bytes);
+    StreamBuilder& raw(std::string_view bytes);
+    StreamBuilder& lps(std::string_view text);
+
+    StreamBuilder& header(std::int32_t root = 1, std::int32_t major = 1, std::int32_t minor = 0);
+    StreamBuilder& library(std::int32_t id = 2, std::string_view name = kGameLibrary);
+    StreamBuilder& end();
+
+    // A class record with explicit metadata; `library` < 0 makes it a system class record.
+    StreamBuilder& classRecord(std::int32_t id, std::string_view name, const std::vector<MemberSpec>& members,
+                               std::int32_t library);
+    template <class R>
+    StreamBuilder& recordClass(std::int32_t id, std::int32_t library = 2) {
+        return classRecord(id, wireName<R>(), membersOf<R>(), library);
+    }
+    // The values of an R in member order: 0, false or null, except the members named in `values`.
+    template <class R>
+    StreamBuilder& values(const std::map<std::string, Emit>& values = {});
+    // A whole R record: class metadata then values.
+    template <class R>
+    StreamBuilder& record(std::int32_t id, const std::map<std::string, Emit>& memberValues = {}) {
+        return recordClass<R>(id).template values<R>(memberValues);
+    }
+    StreamBuilder& classWithId(std::int32_t id, std::int32_t metadata);
+    // A list record's header; its values (_items, _size, _version) follow.
+    StreamBuilder& stringList(std::int32_t id);
+    template <class R>
+    StreamBuilder& recordList(std::int32_t id, std::int32_t library = 2) {
+        return classRecord(id, listNameOf<R>(), listMembers(wireName<R>() + "[]", library), -1);
+    }
+
+    StreamBuilder& stringObject(std::int32_t id, std::string_view text);
+    StreamBuilder& reference(std::int32_t id);
+    StreamBuilder& null();
+    StreamBuilder& nulls256(std::uint8_t count);
+    StreamBuilder& nulls(std::int32_t count);
+
+    StreamBuilder& stringArray(std::int32_t id, std::int32_t length);  // elements follow
+    StreamBuilder& floatArray(std::int32_t id, const std::vector<float>& values);
+    StreamBuilder& primitiveArray(std::int32_t id, std::int32_t length, std::uint8_t primitive);  // values follow
+    StreamBuilder& binaryArray(std::int32_t id, std::uint8_t shape, std::int32_t rank, std::int32_t length,
+                               std::uint8_t elementType, std::vector<std::uint8_t> elementInfo);
+    template <class R>
+    StreamBuilder& recordArray(std::int32_t id, std::int32_t length, std::int32_t library = 2);
+
+    std::string bytes;
+};
+
+// A stream of a default LevelSaveable (root 1, library 2) with the given members set.
+std::string levelStream(const std::map<std::string, Emit>& memberValues = {}, const Emit& afterRoot = {});
+
+}  // namespace engine::serial::testing
