@@ -14,12 +14,12 @@ function(facility_test)
   cmake_parse_arguments(ARG "" "NAME" "LINKS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${ARG_NAME} ${sources})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} facility_test_main GTest::gtest GTest::gmock)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   facility_warnings(${ARG_NAME})
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;FACILITY_SOURCE_DIR=${PROJECT_SOURCE_DIR};FACILITY_BUILD_DIR=${PROJECT_BINARY_DIR}"
-               LABELS "${ARG_LABELS}")
+  # tests/support's main sets the environment tests need, so a test binary run by
+  # hand behaves as it does under ctest.
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
 # facility_bench(NAME <target> LINKS <targets...> SOURCES <files...>)
