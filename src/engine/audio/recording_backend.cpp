@@ -1,0 +1,66 @@
+#include "engine/audio/recording_backend.hpp"
+
+namespace engine {
+
+void RecordingAudioBackend::setListener(Vec3 position, Quat rotation) {
+    listenerPosition_ = position;
+    listenerRotation_ = rotation;
+}
+
+void RecordingAudioBackend::record(AudioEvent::Kind kind, const RecordedVoice& v) {
+    if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
+    events_.push_back({kind, now_, v.id, v.object, v.clip, v.params.gain});
+}
+
+void RecordingAudioBackend::start(VoiceId id, const VoiceStart& start, const VoiceParams& params) {
+    RecordedVoice v{id, start.objectName, start.clip ? start.clip->name : std::string{}, start.oneShot, now_, start.offset, params, false};
+    record(AudioEvent::Kind::Start, v);
+    voices_[id] = std::move(v);
+}
+
+void RecordingAudioBackend::update(VoiceId id, const VoiceParams& params) {
+    if (auto it = voices_.find(id); it != voices_.end()) it->second.params = params;
+}
+
+void RecordingAudioBackend::setPaused(VoiceId id, bool paused) {
+    auto it = voices_.find(id);
+    if (it == voices_.end() || it->second.paused == paused) return;
+    it->second.paused = paused;
+    record(paused ? AudioEvent::Kind::Pause : AudioEvent::Kind::Resume, it->second);
+}
+
+void RecordingAudioBackend::stop(VoiceId id) {
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return;
+    record(AudioEvent::Kind::Stop, it->second);
+    voices_.erase(it);
+}
+
+std::vector<RecordedVoice> RecordingAudioBackend::voices() const {
+    std::vector<RecordedVoice> out;
+    for (auto& [id, v] : voices_) out.push_back(v);
+    return out;
+}
+
+std::vector<RecordedVoice> RecordingAudioBackend::voicesOf(std::string_view object) const {
+    std::vector<RecordedVoice> out;
+    for (auto& [id, v] : voices_)
+        if (v.object == object) out.push_back(v);
+    return out;
+}
+
+std::vector<RecordedVoice> RecordingAudioBackend::voicesOfClip(std::string_view clip) const {
+    std::vector<RecordedVoice> out;
+    for (auto& [id, v] : voices_)
+        if (v.clip == clip) out.push_back(v);
+    return out;
+}
+
+int RecordingAudioBackend::starts(std::string_view clip) const {
+    int n = 0;
+    for (auto& e : events_)
+        if (e.kind == AudioEvent::Kind::Start && e.clip == clip) ++n;
+    return n;
+}
+
+}  // namespace engine

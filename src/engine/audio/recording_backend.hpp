@@ -1,0 +1,69 @@
+#pragma once
+// The headless face's output: it plays nothing and remembers everything, so tests
+// and tools can ask what sounds, since when and how loud.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_backend.hpp"
+
+namespace engine {
+
+struct RecordedVoice {
+    VoiceId id = 0;
+    std::string object;  // the source's scene object
+    std::string clip;
+    bool oneShot = false;
+    double startedAt = 0;  // world unscaled time
+    float offset = 0;      // where in the clip it started
+    VoiceParams params;    // as last updated
+    bool paused = false;
+};
+
+struct AudioEvent {
+    enum class Kind { Start, Pause, Resume, Stop };
+    Kind kind;
+    double time;  // world unscaled time
+    VoiceId id;
+    std::string object;
+    std::string clip;
+    float gain;
+};
+
+class RecordingAudioBackend : public AudioBackend {
+public:
+    void beginFrame(double now) override { now_ = now; }
+    void setListener(Vec3 position, Quat rotation) override;
+    void start(VoiceId id, const VoiceStart& start, const VoiceParams& params) override;
+    void update(VoiceId id, const VoiceParams& params) override;
+    void setPaused(VoiceId id, bool paused) override;
+    void stop(VoiceId id) override;
+
+    // Voices sounding or paused now, oldest first.
+    std::vector<RecordedVoice> voices() const;
+    // Those of one scene object, or of one clip.
+    std::vector<RecordedVoice> voicesOf(std::string_view object) const;
+    std::vector<RecordedVoice> voicesOfClip(std::string_view clip) const;
+    // What happened, in order; a long run keeps the latest few thousand events.
+    const std::vector<AudioEvent>& events() const { return events_; }
+    // How many times a clip was started.
+    int starts(std::string_view clip) const;
+    void clearEvents() { events_.clear(); }
+
+    Vec3 listenerPosition() const { return listenerPosition_; }
+    Quat listenerRotation() const { return listenerRotation_; }
+
+    static constexpr std::size_t kMaxEvents = 8192;
+
+private:
+    void record(AudioEvent::Kind kind, const RecordedVoice& v);
+
+    double now_ = 0;
+    std::map<VoiceId, RecordedVoice> voices_;  // ids grow, so this is start order
+    std::vector<AudioEvent> events_;
+    Vec3 listenerPosition_;
+    Quat listenerRotation_;
+};
+
+}  // namespace engine
