@@ -26,7 +26,10 @@ std::uint32_t Random::nextU32() {
 }
 
 int Random::range(int lo, int hi) {
-    if (hi <= lo) return lo;
+    if (hi <= lo) {
+        nextU32();  // an empty range still uses up its draw, so later draws don't shift
+        return lo;
+    }
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
     // Rejection keeps every value equally likely; the threshold is the part of
     // 2^32 that does not divide evenly by the span.

@@ -10,7 +10,8 @@ namespace engine {
 // XSH-RR output permutation, fixed stream), so that a seed gives the same
 // facility on every machine and standard library.
 //
-//  - range(int lo, int hi) draws from [lo, hi); an empty range returns lo.
+//  - range(int lo, int hi) draws from [lo, hi); an empty range returns lo
+//    and still uses up one draw.
 //  - range(float lo, float hi) draws from [lo, hi], both ends included.
 //  - value() draws from [0, 1], both ends included.
 class Random {

@@ -48,6 +48,10 @@ TEST(RandomGenerator, RangeRules) {
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(rng.range(5, 5), 5);
     EXPECT_EQ(rng.range(5, 2), 5);
+    Random a(9), b(9);
+    a.range(3, 3);
+    b.nextU32();
+    EXPECT_EQ(a.nextU32(), b.nextU32());  // the empty range used up exactly one draw
     EXPECT_EQ(rng.range(2.5f, 2.5f), 2.5f);
     EXPECT_EQ(rng.range(INT32_MIN, INT32_MAX) < INT32_MAX, true);
     for (int i = 0; i < 200; ++i) EXPECT_LE(rng.insideUnitSphere().sqrMagnitude(), 1.0f);
