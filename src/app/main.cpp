@@ -6,6 +6,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/text.hpp"
+#include "engine/render/desktop_loop.hpp"
+#include "engine/render/render_services.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/render/window.hpp"
+#include "startup_scene.hpp"
 
 namespace {
 
@@ -40,11 +45,39 @@ bool parseOptions(std::vector<std::string> args, Options& out) {
     return true;
 }
 
-// Placeholder start-up scene until the front end is built: an empty facility hall.
-void buildStartupScene(engine::World& world) {
-    auto& hall = world.createObject("StartupHall");
-    hall.setTag("Respawn");
-    engine::logInfo("Facility start-up scene ready");
+void prepareWorld(engine::World& world, const Options& options) {
+    world.random().seed(static_cast<std::uint64_t>(options.seed));
+    engine::addRenderServices(world);
+    world.registerScene("Startup", app::buildStartupScene);
+}
+
+int runHeadless(const Options& options) {
+    engine::World world;
+    prepareWorld(world, options);
+    world.loadSceneNow("Startup");
+    long long frames = options.frames >= 0 ? options.frames : 600;
+    for (long long i = 0; i < frames; ++i) world.step(engine::World::kHeadlessStep);
+    engine::logInfo("Ran " + engine::text::formatInt(frames) + " frames");
+    return 0;
+}
+
+int runDesktop(const Options& options) {
+    std::string error;
+    auto window = engine::Window::open({}, &error);
+    if (!window) {
+        std::fprintf(stderr, "facility: cannot open a window (%s); --headless runs without one\n", error.c_str());
+        return 1;
+    }
+    engine::World world;
+    prepareWorld(world, options);
+    auto& renderer = world.addSystem<engine::SceneRenderer>(*window);
+    if (!renderer.ready()) {
+        std::fprintf(stderr, "facility: cannot draw: %s\n", renderer.error().c_str());
+        return 1;
+    }
+    world.loadSceneNow("Startup");
+    engine::DesktopLoop(world, *window).run(options.frames);
+    return 0;
 }
 
 }  // namespace
@@ -55,12 +88,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: facility [--headless] [--frames N] [--seed N] [--data-dir PATH]\n");
         return 2;
     }
-    engine::World world;
-    world.random().seed(static_cast<std::uint64_t>(options.seed));
-    world.registerScene("Startup", buildStartupScene);
-    world.loadSceneNow("Startup");
-    long long frames = options.frames >= 0 ? options.frames : 600;
-    for (long long i = 0; i < frames; ++i) world.step(engine::World::kHeadlessStep);
-    engine::logInfo("Ran " + engine::text::formatInt(frames) + " frames");
-    return 0;
+    return options.headless ? runHeadless(options) : runDesktop(options);
 }

@@ -53,6 +53,13 @@ void Transform::setRotation(Quat q) {
 
 Vec3 Transform::lossyScale() const { return worldPose(this).scale; }
 
+void Transform::getWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const {
+    Pose p = worldPose(this);
+    position = p.position;
+    rotation = p.rotation;
+    scale = p.scale;
+}
+
 Mat4 Transform::localToWorld() const {
     Pose p = worldPose(this);
     return Mat4::trs(p.position, p.rotation, p.scale);

@@ -33,6 +33,8 @@ public:
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
     Vec3 lossyScale() const;
+    // Position, rotation and scale in the world at once (one walk up the parents).
+    void getWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const;
     void setPositionAndRotation(Vec3 p, Quat q) {
         setPosition(p);
         setRotation(q);

@@ -1,0 +1,1 @@
+#include "customrooms/level_object.hpp"

@@ -1,0 +1,20 @@
+#include "engine/input/screen.hpp"
+
+namespace engine {
+
+void Screen::setFullScreen(bool fullScreen) { setResolution(width_, height_, fullScreen); }
+
+void Screen::setResolution(int width, int height, bool fullScreen) {
+    if (width < 1 || height < 1) return;
+    requested_ = {width, height, 0};
+    requestedFullScreen_ = fullScreen;
+    ++requestSerial_;
+}
+
+void Screen::reportSize(int width, int height) {
+    if (width < 1 || height < 1) return;
+    width_ = width;
+    height_ = height;
+}
+
+}  // namespace engine

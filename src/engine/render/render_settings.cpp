@@ -1,0 +1,25 @@
+#include "engine/render/render_settings.hpp"
+
+#include <cmath>
+
+namespace engine {
+
+float RenderSettings::fogAmount(float distance) const {
+    float visible = 1.0f;
+    switch (fogMode) {
+        case FogMode::Linear: {
+            float span = fogEndDistance - fogStartDistance;
+            visible = span > 1e-6f ? (fogEndDistance - distance) / span : (distance < fogEndDistance ? 1.0f : 0.0f);
+            break;
+        }
+        case FogMode::Exponential:
+            visible = std::exp(-fogDensity * distance);
+            break;
+        case FogMode::ExponentialSquared:
+            visible = std::exp(-(fogDensity * distance) * (fogDensity * distance));
+            break;
+    }
+    return 1.0f - clamp01(visible);
+}
+
+}  // namespace engine

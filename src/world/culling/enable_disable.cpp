@@ -1,0 +1,184 @@
+#include "world/culling/enable_disable.hpp"
+
+#include <unordered_set>
+
+#include "content/room_record_port.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "engine/render/renderers.hpp"
+#include "world/culling/culling_rules.hpp"
+#include "world/room_templates.hpp"
+#include "world/services/custom_rooms.hpp"
+#include "world/services/devices.hpp"
+#include "world/services/frontend.hpp"
+#include "world/services/items.hpp"
+#include "world/services/room_events.hpp"
+#include "world/triggers/ambience_room.hpp"
+#include "world/triggers/light_flares.hpp"
+
+namespace world {
+namespace {
+using Kind = Enable_Disable::Kind;
+
+const std::vector<engine::Component*>& bucket(const std::vector<std::vector<engine::Component*>>& b, Kind k) {
+    return b[static_cast<std::size_t>(k)];
+}
+
+bool onActiveObject(const engine::Component* c) { return c->gameObject().activeInHierarchy(); }
+
+// Runs one pass: every thing of the kind on an active object (or on any object when asked) is
+// switched by its distance to the player; a thing whose reach is none is left as it is.
+template <class T, class Reach, class Switch>
+void pass(const std::vector<engine::Component*>& things, engine::Vec3 player, Reach reach, Switch set,
+          bool inactiveToo = false) {
+    for (engine::Component* c : things) {
+        if (!inactiveToo && !onActiveObject(c)) continue;
+        auto& thing = static_cast<T&>(*c);
+        const std::optional<float> limit = reach(thing);
+        if (!limit) continue;
+        set(thing, engine::distance(thing.transform().position(), player) < *limit);
+    }
+}
+
+auto fixed(float reach) {
+    return [reach](const engine::Component&) { return std::optional<float>(reach); };
+}
+auto byObject(std::optional<float> (*rule)(const engine::GameObject&)) {
+    return [rule](const engine::Component& c) { return rule(c.gameObject()); };
+}
+void enable(engine::Component& c, bool on) { c.setEnabled(on); }
+
+bool carriesRoomRecord(const engine::GameObject& object) {
+    const content::RoomRecordPort* rooms = content::roomRecordPort();
+    return rooms && rooms->read(object).has_value();
+}
+}  // namespace
+
+void Enable_Disable::describeMethods(engine::MethodTable& m) const { m.add("Check", &Enable_Disable::Check); }
+
+void Enable_Disable::start() {
+    engine::World& w = world();
+    if (!compareTag("Player")) {
+        ended_ = true;
+        w.destroy(*this);
+        return;
+    }
+    invokeRepeating("Check", kFirstPass, kPassInterval);
+    for (engine::GameObject* object : w.allObjects())
+        if (object->activeInHierarchy() && !object->destroyPending() && carriesRoomRecord(*object))
+            RoomObjects.emplace_back(object);
+    for (DoorScriptService* door : w.findObjectsOfType<DoorScriptService>())
+        if (door->DoorGeneration) DoorObjects.emplace_back(&door->gameObject());
+}
+
+Enable_Disable::Kind Enable_Disable::kindOf(const engine::Component& c) {
+    auto [it, isNew] = kinds_.try_emplace(std::type_index(typeid(c)), Kind::Other);
+    if (!isNew) return it->second;
+    const engine::Component* p = &c;
+    Kind& k = it->second;
+    if (dynamic_cast<const engine::MeshRenderer*>(p)) k = Kind::Mesh;
+    else if (dynamic_cast<const engine::SkinnedMeshRenderer*>(p)) k = Kind::SkinnedMesh;
+    else if (dynamic_cast<const engine::SpriteRenderer*>(p)) k = Kind::Sprite;
+    else if (dynamic_cast<const engine::MeshCollider*>(p)) k = Kind::MeshCollider;
+    else if (dynamic_cast<const engine::BoxCollider*>(p)) k = Kind::BoxCollider;
+    else if (dynamic_cast<const DoorScriptService*>(p)) k = Kind::Door;
+    else if (dynamic_cast<const engine::ParticleEmitter*>(p)) k = Kind::Particles;
+    else if (dynamic_cast<const engine::AudioSource*>(p)) k = Kind::Audio;
+    else if (dynamic_cast<const TesthandService*>(p)) k = Kind::Testhand;
+    else if (dynamic_cast<const LeverService*>(p)) k = Kind::Lever;
+    else if (dynamic_cast<const LeverRayService*>(p)) k = Kind::LeverRay;
+    else if (dynamic_cast<const engine::Rigidbody*>(p)) k = Kind::Rigidbody;
+    else if (dynamic_cast<const engine::LensFlare*>(p)) k = Kind::Flare;
+    else if (dynamic_cast<const AmbienceRoom*>(p)) k = Kind::RoomEntry;
+    else if (dynamic_cast<const RoomEventService*>(p)) k = Kind::RoomEvent;
+    return k;
+}
+
+// One walk over the scene sorts every component by kind; the passes then read only their own kind,
+// instead of each searching the whole scene again.
+Enable_Disable::Buckets Enable_Disable::sortScene() {
+    Buckets buckets(static_cast<std::size_t>(Kind::Count));
+    for (engine::Component* c : world().findObjectsOfType<engine::Component>(true)) {
+        const Kind k = kindOf(*c);
+        if (k != Kind::Other) buckets[static_cast<std::size_t>(k)].push_back(c);
+    }
+    return buckets;
+}
+
+void Enable_Disable::Check() {
+    if (ended_) return;
+    // A load that rebuilds rooms or doors leaves destroyed entries behind; they go from the lists.
+    std::erase_if(RoomObjects, [](const auto& room) { return !room; });
+    std::erase_if(DoorObjects, [](const auto& door) { return !door; });
+    engine::World& w = world();
+    const engine::Vec3 player = transform().position();
+    const Buckets b = sortScene();
+    using namespace culling;
+
+    if (MeshRenderer) {
+        pass<engine::MeshRenderer>(bucket(b, Kind::Mesh), player, byObject(meshRendererReach), enable);
+        pass<engine::SkinnedMeshRenderer>(bucket(b, Kind::SkinnedMesh), player, byObject(skinnedMeshReach), enable);
+    }
+    if (MeshCollider) pass<engine::MeshCollider>(bucket(b, Kind::MeshCollider), player, byObject(meshColliderReach), enable);
+    if (BoxColliders)
+        pass<engine::BoxCollider>(bucket(b, Kind::BoxCollider), player,
+                                  [](const engine::BoxCollider& c) { return boxColliderReach(c); }, enable);
+    if (DoorScript) pass<DoorScriptService>(bucket(b, Kind::Door), player, fixed(kNear), enable);
+    if (Particles)
+        pass<engine::ParticleEmitter>(bucket(b, Kind::Particles), player, fixed(kNear),
+                                      [](engine::ParticleEmitter& e, bool near) { near ? e.play(true) : e.stop(true); });
+    if (AudioSources) pass<engine::AudioSource>(bucket(b, Kind::Audio), player, byObject(audioSourceReach), enable);
+    if (Testhands) pass<TesthandService>(bucket(b, Kind::Testhand), player, fixed(kNear), enable, true);
+    if (Levers) pass<LeverService>(bucket(b, Kind::Lever), player, fixed(kNear), enable);
+    if (LeverRays) pass<LeverRayService>(bucket(b, Kind::LeverRay), player, fixed(kNear), enable);
+    if (Rigidbodys)
+        pass<engine::Rigidbody>(bucket(b, Kind::Rigidbody), player, byObject(rigidbodyReach),
+                                [](engine::Rigidbody& r, bool near) { near ? r.wakeUp() : r.sleep(); });
+    if (SpriteRenderers) pass<engine::SpriteRenderer>(bucket(b, Kind::Sprite), player, fixed(kNear), enable);
+    if (Rooms) switchRooms(b);
+    if (Doors)
+        for (const auto& door : DoorObjects)
+            door->setActive(engine::distance(door->transform().position(), player) < kGeneratedDoorReach);
+
+    // Activity changed with the rooms and doors, so the flares are filtered now, not when sorted.
+    auto* settings = w.findObjectOfType<SettingsService>();
+    if (settings && settings->enableLightFlares)
+        pass<engine::LensFlare>(bucket(b, Kind::Flare), player, fixed(kNear), [](engine::LensFlare& flare, bool near) {
+            flare.setEnabled(near);
+            if (auto* flicker = flare.gameObject().getComponent<LightFlares>()) flicker->setEnabled(near);
+        });
+}
+
+void Enable_Disable::switchRooms(const Buckets& b) {
+    // The room the player stands in, and a room whose event runs, stay: deactivating them would drop
+    // the player through the floor or end the event's routines halfway.
+    std::unordered_set<const engine::GameObject*> held;
+    auto holdRoomsAbove = [&held](const engine::Component& c) {
+        for (const engine::Transform* t = &c.transform(); t; t = t->parent()) held.insert(&t->gameObject());
+    };
+    for (engine::Component* c : bucket(b, Kind::RoomEntry))
+        if (static_cast<AmbienceRoom*>(c)->playerInside()) holdRoomsAbove(*c);
+    for (engine::Component* c : bucket(b, Kind::RoomEvent))
+        if (static_cast<RoomEventService*>(c)->eventRunning()) holdRoomsAbove(*c);
+
+    auto* hub = world().findObjectOfType<RoomTemplates>();
+    const std::string current = hub ? hub->roomName : std::string();
+    const engine::Vec3 player = transform().position();
+    for (const auto& room : RoomObjects) {
+        auto* identity = room->getComponentInChildren<LevelObjectService>(true);
+        if (!identity) continue;
+        const engine::GameObject& marked = identity->gameObject();
+        const bool keptByEvent = (marked.compareTag("room049") && current == "room049") ||
+                                 (marked.name() == "173new2dark" && current == "start") ||
+                                 (marked.name() == "room3storage" && current == "room3storage") ||
+                                 (marked.name() == "room2tunnel2" && current == "room2tunnel2");
+        const bool near = engine::distance(room->transform().position(), player) < culling::kNear;
+        room->setActive(keptByEvent || near || held.contains(room.get()));
+    }
+}
+
+}  // namespace world

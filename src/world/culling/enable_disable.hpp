@@ -1,0 +1,83 @@
+#pragma once
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace world {
+
+// Distance culling on the player object: switches renderers, colliders, doors,
+// devices, sounds, particles, bodies, rooms and generated doors on near the
+// player and off far from it, every 6 s and whenever a caller moves the player
+// far in one step. The two outdoor endings end it for good.
+class Enable_Disable : public engine::Component {
+public:
+    // Which passes run; the player's definition sets them.
+    bool MeshRenderer = false;
+    bool MeshCollider = false;
+    bool BoxColliders = false;
+    bool DoorScript = false;
+    bool Particles = false;
+    bool AudioSources = false;
+    bool Animators = false;
+    bool Testhands = false;
+    bool Levers = false;
+    bool LeverRays = false;
+    bool Rigidbodys = false;
+    bool SpriteRenderers = false;
+    bool Rooms = false;
+    bool Doors = false;
+    // Gathered once when the component starts.
+    std::vector<engine::Handle<engine::GameObject>> DoorObjects;
+    std::vector<engine::Handle<engine::GameObject>> RoomObjects;
+
+    static constexpr float kFirstPass = 1.0f;
+    static constexpr float kPassInterval = 6.0f;
+
+    // One pass over everything, at once.
+    void Check();
+    // The outdoor endings: gate B's exit elevator and gate A.
+    void EXIT1();
+    void gateA();
+
+    void start() override;
+    void describeMethods(engine::MethodTable& m) const override;
+
+    // What a pass sorts the scene's components into.
+    enum class Kind {
+        Other,
+        Mesh,
+        SkinnedMesh,
+        MeshCollider,
+        BoxCollider,
+        Door,
+        Particles,
+        Audio,
+        Testhand,
+        Lever,
+        LeverRay,
+        Rigidbody,
+        Sprite,
+        Flare,
+        RoomEntry,
+        RoomEvent,
+        Count
+    };
+
+private:
+    using Buckets = std::vector<std::vector<engine::Component*>>;
+
+    Kind kindOf(const engine::Component& c);
+    // Every live component of the scene by kind, those on inactive objects included.
+    Buckets sortScene();
+    void switchRooms(const Buckets& buckets);
+    void outdoorSwitch(std::string_view survivingTag);
+
+    std::unordered_map<std::type_index, Kind> kinds_;
+    bool ended_ = false;  // removed itself, or ended by an outdoor switch: passes do nothing
+};
+
+}  // namespace world

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace world {
+
+class IntroDoorService;
+class IntroGuardService;
+
+// Slams the cell door shut behind whatever passes and ends the guard's wait for
+// the player to leave the cell; once the guard gasses the cell the volume turns solid.
+class TriggerBehindDoor : public engine::Component {
+public:
+    engine::Handle<IntroDoorService> Door;
+    bool playedcloseddoor = false;
+    engine::Handle<IntroGuardService> guard1;
+
+    void update() override;
+    void onTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace world

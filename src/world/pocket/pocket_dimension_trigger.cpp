@@ -1,0 +1,70 @@
+#include "world/pocket/pocket_dimension_trigger.hpp"
+
+#include "content/load_files.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
+#include "world/culling/enable_disable.hpp"
+#include "world/services/frontend.hpp"
+#include "world/services/player.hpp"
+#include "world/services/save.hpp"
+#include "world/triggers/player_tag.hpp"
+
+namespace world {
+namespace {
+void blackout(engine::World& w) {
+    if (auto* blink = w.findObjectOfType<BlinkService>()) blink->EnableBlackScreenForTime(PocketDimensionTrigger::kBlackout);
+}
+
+void cullAt(engine::GameObject& player) {
+    if (auto* culling = player.getComponent<Enable_Disable>()) culling->Check();
+}
+}  // namespace
+
+void PocketDimensionTrigger::onTriggerEnter(engine::Collider& other) {
+    if (!isPlayer(other)) return;
+    engine::GameObject& player = other.gameObject();
+    if (exit)
+        leave(player);
+    else
+        teleport(player);
+}
+
+void PocketDimensionTrigger::teleport(engine::GameObject& player) {
+    // Until the pocket dimension has dealt this trigger its role there is nowhere to go.
+    if (!point) return;
+    blackout(world());
+    player.transform().setPosition(point->transform().position());
+    cullAt(player);
+}
+
+void PocketDimensionTrigger::leave(engine::GameObject& player) {
+    engine::World& w = world();
+    const std::vector<engine::GameObject*> exits = w.findGameObjectsWithTag("PDTeleport");
+    // With no exit point in the scene the exit cannot put the player anywhere, so it changes nothing.
+    if (exits.empty()) return;
+
+    if (engine::Camera* camera = engine::Camera::main(w)) {
+        camera->farClipPlane = kExitFarClip;
+        camera->backgroundColor = {0, 0, 0, 5.0f / 255.0f};
+    }
+    auto* settings = w.findObjectOfType<SettingsService>();
+    if (settings && settings->fog)
+        if (auto* fog = w.findObjectOfType<engine::GlobalFogEffect>()) fog->setEnabled(false);
+    blackout(w);
+    point = exits[static_cast<std::size_t>(w.random().range(0, static_cast<int>(exits.size())))];
+    player.transform().setPosition(point->transform().position());
+    if (auto* achievements = w.findObjectOfType<AchievementsService>()) achievements->GetAchievement("pd");
+    if (auto* files = w.findObjectOfType<content::LoadFiles>())
+        if (auto* source = player.getComponent<engine::AudioSource>())
+            source->playOneShot(content::LoadFiles::GetClip(files->SelectedMod.sounds.PocketDimensionSFX, "Exit"));
+    cullAt(player);
+    if (auto* blur = player.getComponentInChildren<MotionBlurService>()) blur->InPD();
+    if (auto* bob = player.getComponentInChildren<AnimTestService>()) bob->ChangeRotation(0);
+    if (auto* stamina = w.findObjectOfType<StaminaService>()) stamina->ChangeMaxStamina(kFullStamina);
+    if (auto* save = w.findObjectOfType<SaveLoadService>()) save->canSave = true;
+    if (auto* controller = player.getComponent<FirstPersonControllerService>()) controller->m_WalkSpeed = kExitWalkSpeed;
+}
+
+}  // namespace world

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/render/image_decode.hpp"
+#include "engine/render/image_encode.hpp"
+
+namespace engine {
+namespace {
+
+// A 3x2 picture whose every pixel differs, so a flipped or shifted decode shows.
+Texture samplePicture() {
+    Texture t;
+    t.name = "sample";
+    t.width = 3;
+    t.height = 2;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            t.rgba.push_back(static_cast<std::uint8_t>(40 * x + 10));
+            t.rgba.push_back(static_cast<std::uint8_t>(100 * y + 20));
+            t.rgba.push_back(static_cast<std::uint8_t>(200));
+            t.rgba.push_back(static_cast<std::uint8_t>(x == 2 && y == 1 ? 0 : 255));
+        }
+    return t;
+}
+
+std::string jpegOf(int width, int height, std::uint8_t grey) {
+    std::string rgb(static_cast<std::size_t>(width * height * 3), static_cast<char>(grey));
+    std::string out;
+    auto append = [](void* c, void* d, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(d), n); };
+    stbi_write_jpg_to_func(append, &out, width, height, 3, rgb.data(), 95);
+    return out;
+}
+
+TEST(ImageDecode, PngRoundTripKeepsEveryPixelTopRowFirst) {
+    Texture original = samplePicture();
+    std::string png = encodePng(original);
+    ASSERT_FALSE(png.empty());
+    auto result = decodeImage(png, "sample.png");
+    ASSERT_TRUE(result.texture) << result.error;
+    EXPECT_EQ(result.texture->name, "sample.png");
+    EXPECT_EQ(result.texture->width, 3);
+    EXPECT_EQ(result.texture->height, 2);
+    EXPECT_EQ(result.texture->rgba, original.rgba);
+}
+
+TEST(ImageDecode, JpegDecodesToOpaqueRgba) {
+    auto result = decodeImage(jpegOf(16, 8, 128), "grey.jpg");
+    ASSERT_TRUE(result.texture) << result.error;
+    EXPECT_EQ(result.texture->width, 16);
+    EXPECT_EQ(result.texture->height, 8);
+    ASSERT_EQ(result.texture->rgba.size(), 16u * 8u * 4u);
+    EXPECT_NEAR(result.texture->rgba[0], 128, 3);
+    EXPECT_EQ(result.texture->rgba[3], 255);
+}
+
+TEST(ImageDecode, RefusesBadInputWithAReason) {
+    std::string png = encodePng(samplePicture());
+    std::string jpeg = jpegOf(16, 8, 10);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t maxPixels;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", "", 1000, "empty"},
+        {"text", "this is not a picture at all", 1000, "not a PNG or JPEG"},
+        {"png header only", png.substr(0, 40), 1000, ""},
+        {"jpeg cut in half", jpeg.substr(0, jpeg.size() / 2), 1000, ""},
+        {"over the pixel cap", png, 5, "too large"},
+        {"exactly at the pixel cap", png, 6, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto result = decodeImage(c.bytes, "bad", c.maxPixels);
+        if (!c.reason) {
+            EXPECT_TRUE(result.texture) << c.what << ": " << result.error;
+            continue;
+        }
+        EXPECT_FALSE(result.texture) << c.what;
+        EXPECT_NE(result.error.find("'bad'"), std::string::npos) << c.what << ": " << result.error;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
+    }
+}
+
+TEST(ImageDecode, HeaderClaimingHugeSizeIsRefusedBeforeDecoding) {
+    // A PNG whose header claims 10000 x 10000 pixels but carries none.
+    std::string png = encodePng(samplePicture());
+    auto putBig = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+    };
+    putBig(16, 10000);
+    putBig(20, 10000);
+    auto result = decodeImage(png, "huge");
+    EXPECT_FALSE(result.texture);
+    EXPECT_NE(result.error.find("too large (10000x10000"), std::string::npos) << result.error;
+}
+
+TEST(ImageEncode, RefusesTextureWithoutWholePicture) {
+    Texture t = samplePicture();
+    t.rgba.pop_back();
+    EXPECT_TRUE(encodePng(t).empty());
+    std::string error;
+    EXPECT_FALSE(writePng(std::filesystem::temp_directory_path() / "never.png", t, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,109 @@
+// Structural properties every seed's layout must have, checked over many seeds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <queue>
+#include <set>
+#include <string>
+
+#include "engine/platform/log.hpp"
+#include "mapgen/facility_layout.hpp"
+#include "mapgen/required_rooms.hpp"
+#include "mapgen/room_shapes.hpp"
+
+namespace mapgen {
+namespace {
+
+constexpr int kSeeds = 2000;
+
+// Every occupied cell reachable from the start corridor through occupied sides.
+bool connectedToStart(const FacilityGrid& grid) {
+    std::set<std::pair<int, int>> seen{{9, 17}};
+    std::queue<std::pair<int, int>> open;
+    open.push({9, 17});
+    while (!open.empty()) {
+        auto [x, y] = open.front();
+        open.pop();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            std::pair<int, int> n{x + dx, y + dy};
+            if (grid.occupied(n.first, n.second) && seen.insert(n).second) open.push(n);
+        }
+    }
+    for (int x = 0; x <= grid.width(); ++x)
+        for (int y = 0; y <= grid.height(); ++y)
+            if (grid.occupied(x, y) && !seen.contains({x, y})) return false;
+    return true;
+}
+
+TEST(LayoutInvariants, HoldForThousandsOfSeeds) {
+    engine::QuietStderr quiet;
+    engine::Random random;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        FacilityLayout layout = layOutFacility(seed, 18, 18, random);
+        const FacilityGrid& grid = layout.MapTemp;
+
+        ASSERT_TRUE(connectedToStart(grid));
+        ASSERT_TRUE(grid.occupied(9, 16) && grid.occupied(9, 17));
+        for (int x = 0; x <= 18; ++x) {
+            for (int y = 0; y <= 18; ++y) {
+                int v = grid.at(x, y);
+                if (v == 0) continue;
+                // The walk visits columns 1..16 and rows 1..17; nothing may lie outside.
+                ASSERT_TRUE(x >= 1 && x <= 16 && y >= 1 && y <= 17) << x << "," << y;
+                if (v == FacilityGrid::kBorder) {
+                    ASSERT_TRUE(y == 12 || y == 6) << "border cell in row " << y;
+                } else {
+                    ASSERT_EQ(v, grid.neighbours(x, y)) << x << "," << y;
+                }
+            }
+        }
+
+        // The counts the queues were cut by are the grid's own.
+        ShapeCounts recount;
+        for (int y = 1; y <= 17; ++y)
+            for (int x = 1; x <= 17; ++x)
+                if (int shape = shapeOfCell(grid, x, y)) ++recount.of(shape)[static_cast<std::size_t>(walkZoneOfRow(y, 18) - 1)];
+        ASSERT_EQ(recount, layout.counts);
+
+        // One planned room per occupied cell, each queue slot taken once per shape.
+        std::map<int, int> perShape;
+        std::set<std::string> names;
+        std::size_t occupied = 0;
+        for (int x = 1; x <= 16; ++x)
+            for (int y = 1; y <= 17; ++y) occupied += grid.occupied(x, y);
+        ASSERT_EQ(layout.walk.size(), occupied);
+        for (const PlannedRoom& room : layout.walk) {
+            if (room.checkpoint) {
+                ASSERT_EQ(grid.at(room.x, room.y), FacilityGrid::kBorder);
+            } else {
+                ASSERT_EQ(room.slot, perShape[room.shape]++);
+                ASSERT_EQ(turnOpenings(unturnedOpenings(room.shape), room.angle), occupiedSides(grid, room.x, room.y))
+                    << room.x << "," << room.y;
+                if (room.turn == Turn::Drawn) {
+                    ASSERT_EQ(turnOpenings(unturnedOpenings(room.shape), room.angleOnOne), occupiedSides(grid, room.x, room.y));
+                }
+            }
+            if (room.name && !room.checkpoint) {
+                ASSERT_TRUE(names.insert(*room.name).second) << *room.name << " twice";
+            }
+        }
+        ASSERT_EQ(layout.walk.front().name, "start");
+        ASSERT_EQ(layout.walk.front().x, 9);
+        ASSERT_EQ(layout.walk.front().y, 17);
+
+        for (const RequiredRoom& required : requiredRooms()) {
+            auto it = std::find_if(layout.walk.begin(), layout.walk.end(),
+                                   [&](const PlannedRoom& r) { return r.name == required.name; });
+            ASSERT_NE(it, layout.walk.end()) << required.name;
+            if (required.shape != 0) {
+                ASSERT_EQ(it->shape, required.shape) << required.name;
+                ASSERT_EQ(it->zone, required.zone) << required.name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mapgen
