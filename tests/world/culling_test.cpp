@@ -3,12 +3,16 @@
 #include <functional>
 
 #include "culling_scene.hpp"
+#include "engine/core/animator.hpp"
 
 using namespace worldtest;
 
 namespace {
 
-enum class Thing { Mesh, Skinned, MeshCollider, Box, TriggerBox, Door, Particles, Audio, Testhand, Lever, LeverRay, Body, Sprite };
+enum class Thing {
+    Mesh, Skinned, MeshCollider, Box, TriggerBox, Door, Particles, Audio, Animator, ElevatorAnimator, Testhand, Lever,
+    LeverRay, Body, Sprite
+};
 
 engine::Component& addThing(engine::GameObject& o, Thing t) {
     switch (t) {
@@ -24,6 +28,12 @@ engine::Component& addThing(engine::GameObject& o, Thing t) {
         case Thing::Door: return o.addComponent<FakeDoor>();
         case Thing::Particles: return o.addComponent<engine::ParticleEmitter>();
         case Thing::Audio: return o.addComponent<engine::AudioSource>();
+        case Thing::Animator: return o.addComponent<engine::Animator>();
+        case Thing::ElevatorAnimator: {
+            auto& animator = o.addComponent<engine::Animator>();
+            animator.controllerName = "ElevatorDoorPrefab";
+            return animator;
+        }
         case Thing::Testhand: return o.addComponent<FakeTesthand>();
         case Thing::Lever: return o.addComponent<FakeLever>();
         case Thing::LeverRay: return o.addComponent<FakeLeverRay>();
@@ -135,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"Sprite", Thing::Sprite, "Decal", "room2", nullptr, nullptr, 40},
         PassCase{"Body", Thing::Body, "Can", "room2", nullptr, nullptr, 40},
         PassCase{"BodyOfASoldier", Thing::Body, "Soldier", "room2", nullptr, "MTF1", 0},
+        // animators: only the elevator doors' controller keeps running at any distance
+        PassCase{"AnimatorWithoutController", Thing::Animator, "Model", "room2", nullptr, nullptr, 60},
+        PassCase{"AnimatorOfAnElevatorDoor", Thing::ElevatorAnimator, "Doors", "room2", nullptr, nullptr, 0},
         // audio sources
         PassCase{"AudioInARoom", Thing::Audio, "Fan", "room2", nullptr, nullptr, 60},
         PassCase{"AudioRadio", Thing::Audio, "RadioObj", nullptr, nullptr, nullptr, 0},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/animator.hpp"
 #include "culling_scene.hpp"
 
 using namespace worldtest;
@@ -59,6 +60,7 @@ TEST(OutdoorSwitch, SwitchesBackOnWhatCullingMayHaveSwitchedOffButNotEverything)
                                             &parts.addComponent<engine::BoxCollider>(),
                                             &parts.addComponent<FakeDoor>(),
                                             &parts.addComponent<engine::AudioSource>(),
+                                            &parts.addComponent<engine::Animator>(),
                                             &parts.addComponent<FakeTesthand>(),
                                             &parts.addComponent<engine::SpriteRenderer>()};
     auto& lever = parts.addComponent<FakeLever>();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/core/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 
@@ -62,6 +63,12 @@ std::optional<float> audioSourceReach(const engine::GameObject& object) {
 std::optional<float> rigidbodyReach(const engine::GameObject& object) {
     if (object.compareTag("MTF1")) return std::nullopt;
     return kNear;
+}
+
+std::optional<float> animatorReach(const engine::Animator& animator) {
+    // Elevator doors keep moving at any distance, so a far elevator never freezes half open.
+    if (animator.controllerName == "ElevatorDoorPrefab") return std::nullopt;
+    return kSceneryReach;
 }
 
 }  // namespace world::culling

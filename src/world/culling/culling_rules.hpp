@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 class BoxCollider;
+class Animator;
 }  // namespace engine
 
 namespace world::culling {
@@ -22,5 +23,6 @@ std::optional<float> meshColliderReach(const engine::GameObject& object);
 std::optional<float> boxColliderReach(const engine::BoxCollider& collider);
 std::optional<float> audioSourceReach(const engine::GameObject& object);
 std::optional<float> rigidbodyReach(const engine::GameObject& object);
+std::optional<float> animatorReach(const engine::Animator& animator);
 
 }  // namespace world::culling

@@ -4,6 +4,7 @@
 
 #include "content/room_record_port.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -88,6 +89,7 @@ Enable_Disable::Kind Enable_Disable::kindOf(const engine::Component& c) {
     else if (dynamic_cast<const DoorScriptService*>(p)) k = Kind::Door;
     else if (dynamic_cast<const engine::ParticleEmitter*>(p)) k = Kind::Particles;
     else if (dynamic_cast<const engine::AudioSource*>(p)) k = Kind::Audio;
+    else if (dynamic_cast<const engine::Animator*>(p)) k = Kind::Animator;
     else if (dynamic_cast<const TesthandService*>(p)) k = Kind::Testhand;
     else if (dynamic_cast<const LeverService*>(p)) k = Kind::Lever;
     else if (dynamic_cast<const LeverRayService*>(p)) k = Kind::LeverRay;
@@ -132,6 +134,9 @@ void Enable_Disable::Check() {
         pass<engine::ParticleEmitter>(bucket(b, Kind::Particles), player, fixed(kNear),
                                       [](engine::ParticleEmitter& e, bool near) { near ? e.play(true) : e.stop(true); });
     if (AudioSources) pass<engine::AudioSource>(bucket(b, Kind::Audio), player, byObject(audioSourceReach), enable);
+    if (Animators)
+        pass<engine::Animator>(bucket(b, Kind::Animator), player,
+                               [](const engine::Animator& a) { return culling::animatorReach(a); }, enable);
     if (Testhands) pass<TesthandService>(bucket(b, Kind::Testhand), player, fixed(kNear), enable, true);
     if (Levers) pass<LeverService>(bucket(b, Kind::Lever), player, fixed(kNear), enable);
     if (LeverRays) pass<LeverRayService>(bucket(b, Kind::LeverRay), player, fixed(kNear), enable);

@@ -56,6 +56,7 @@ public:
         Door,
         Particles,
         Audio,
+        Animator,
         Testhand,
         Lever,
         LeverRay,

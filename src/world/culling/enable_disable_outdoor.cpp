@@ -1,5 +1,6 @@
 // The outdoor endings: the facility gives way to an open-air scene and culling ends for good.
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -40,6 +41,7 @@ void Enable_Disable::outdoorSwitch(std::string_view survivingTag) {
     switchOnAll<engine::BoxCollider>(w);
     switchOnAll<DoorScriptService>(w);
     switchOnAll<engine::AudioSource>(w);
+    switchOnAll<engine::Animator>(w);
     switchOnAll<TesthandService>(w);
     switchOnAll<engine::SpriteRenderer>(w);
     // Until the component is gone at the end of the frame, a caller's Check must not switch things off again.
