@@ -25,7 +25,6 @@ public:
     // Drawable size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
-    float aspect() const { return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f; }
 
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool fullScreen);
@@ -43,7 +42,8 @@ public:
     void reportSize(int width, int height);
     void reportResolutions(std::vector<Resolution> modes) { resolutions_ = std::move(modes); }
     void reportFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
-    // Bumped by every request, so the window sees new ones.
+    // Rises with every request, across all screens of the process, so the
+    // window carries out each one once; 0 before the first.
     std::uint64_t requestSerial() const { return requestSerial_; }
     Resolution requestedResolution() const { return requested_; }
     bool requestedFullScreen() const { return requestedFullScreen_; }

@@ -10,7 +10,6 @@ namespace engine {
 #define FACILITY_GL_FUNCTIONS(X)                                  \
     X(PFNGLGETSTRINGPROC, GetString)                              \
     X(PFNGLGETINTEGERVPROC, GetIntegerv)                          \
-    X(PFNGLGETERRORPROC, GetError)                                \
     X(PFNGLENABLEPROC, Enable)                                    \
     X(PFNGLDISABLEPROC, Disable)                                  \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                              \
@@ -20,7 +19,6 @@ namespace engine {
     X(PFNGLFRONTFACEPROC, FrontFace)                              \
     X(PFNGLVIEWPORTPROC, Viewport)                                \
     X(PFNGLCLEARCOLORPROC, ClearColor)                            \
-    X(PFNGLCLEARDEPTHPROC, ClearDepth)                            \
     X(PFNGLCLEARPROC, Clear)                                      \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                  \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                  \
@@ -41,7 +39,6 @@ namespace engine {
     X(PFNGLDELETESHADERPROC, DeleteShader)                        \
     X(PFNGLCREATEPROGRAMPROC, CreateProgram)                      \
     X(PFNGLATTACHSHADERPROC, AttachShader)                        \
-    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)            \
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                          \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                        \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)              \
@@ -50,7 +47,6 @@ namespace engine {
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)            \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                              \
     X(PFNGLUNIFORM1FPROC, Uniform1f)                              \
-    X(PFNGLUNIFORM2FPROC, Uniform2f)                              \
     X(PFNGLUNIFORM3FPROC, Uniform3f)                              \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                              \
     X(PFNGLUNIFORM4FVPROC, Uniform4fv)                            \

@@ -22,7 +22,6 @@ public:
 
     void set(const char* name, int v) { gl.Uniform1i(uniform(name), v); }
     void set(const char* name, float v) { gl.Uniform1f(uniform(name), v); }
-    void set(const char* name, Vec2 v) { gl.Uniform2f(uniform(name), v.x, v.y); }
     void set(const char* name, Vec3 v) { gl.Uniform3f(uniform(name), v.x, v.y, v.z); }
     void set(const char* name, Color c) { gl.Uniform4f(uniform(name), c.r, c.g, c.b, c.a); }
     void set(const char* name, const Mat4& m) { gl.UniformMatrix4fv(uniform(name), 1, GL_FALSE, m.m); }

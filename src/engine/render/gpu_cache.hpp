@@ -42,8 +42,6 @@ public:
     GLuint white() const { return white_; }
 
     void collectGarbage();
-    std::size_t meshCount() const { return meshes_.size(); }
-    std::size_t textureCount() const { return textures_.size(); }
 
 private:
     struct MeshEntry {

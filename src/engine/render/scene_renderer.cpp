@@ -132,6 +132,8 @@ Texture SceneRenderer::readPixels() const {
     for (int y = 0; y < s.height; ++y)
         std::memcpy(&out.rgba[static_cast<std::size_t>(y) * row],
                     &bottomUp[static_cast<std::size_t>(s.height - 1 - y) * row], row);
+    // The picture is opaque; what blending left in the alpha channel means nothing.
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return out;
 }
 

@@ -95,7 +95,7 @@ void Window::applyScreenRequests(Screen& screen) {
         vSync_ = screen.vSync;
         SDL_GL_SetSwapInterval(vSync_ ? 1 : 0);
     }
-    if (screen.requestSerial() == appliedRequest_) return;
+    if (screen.requestSerial() <= appliedRequest_) return;
     appliedRequest_ = screen.requestSerial();
     Resolution r = screen.requestedResolution();
     if (screen.requestedFullScreen()) {

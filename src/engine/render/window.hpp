@@ -51,7 +51,6 @@ public:
     bool pumpEvents(World& world);
     // Shows the frame drawn since the last call.
     void present();
-    bool quitRequested() const { return quit_; }
 
     // Display modes of the window's display, largest first.
     std::vector<Resolution> displayModes() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/screen.hpp"
@@ -12,6 +14,7 @@ namespace {
 class SdlEvents : public ::testing::Test {
 protected:
     void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("input", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
         ASSERT_TRUE(window) << SDL_GetError();

@@ -1,3 +1,4 @@
+#include "engine/input/screen.hpp"
 #include "engine/render/image_effects.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "render_harness.hpp"
@@ -227,6 +228,20 @@ TEST_F(RenderFeatures, ParticlesAndLensFlaresGlow) {
     EXPECT_LT(glow.b, 10);
     flare.setEnabled(false);
     EXPECT_EQ(at(frame(), fx, fy).sum(), 0);
+}
+
+TEST_F(RenderFeatures, WindowTakesTheResolutionGameCodeAsksFor) {
+    addCamera();
+    auto* screen = world->system<Screen>();
+    screen->setResolution(200, 100, false);
+    Texture small = frame();
+    EXPECT_EQ(window->width(), 200);
+    EXPECT_EQ(small.width, 200);
+    EXPECT_EQ(small.height, 100);
+    EXPECT_EQ(screen->width(), 200);
+    EXPECT_EQ(screen->height(), 100);
+    screen->setResolution(kWidth, kHeight, false);
+    EXPECT_EQ(frame().width, kWidth);
 }
 
 }  // namespace

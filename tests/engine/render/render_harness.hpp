@@ -39,6 +39,7 @@ protected:
         // The driver's shader disk cache thread trips the leak checker at exit,
         // and tests should not write to the home folder anyway.
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         static std::string error;
         static Window* shared = Window::open({"test", kWidth, kHeight, false, false, true}, &error).release();
         ASSERT_TRUE(shared) << "no offscreen GL 3.3 window: " << error;

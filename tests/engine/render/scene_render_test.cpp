@@ -76,6 +76,7 @@ TEST_F(SceneRender, FogDarkensDistanceAndTheOverlayHalvesBrightness) {
             int after = halved.rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4 + channel];
             EXPECT_NEAR(after, before / 2.0, 1.0) << "x " << x;
         }
+    EXPECT_EQ(halved.rgba[(static_cast<std::size_t>(y) * kWidth + nearX) * 4 + 3], 255) << "the picture stays opaque";
 }
 
 }  // namespace
