@@ -1,5 +1,4 @@
-#include <algorithm>
-
+#include "devices/door_registry.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
@@ -21,15 +20,21 @@ float DoorScript::DistanceToDoor(const DoorScript& other) const {
 }
 
 void DoorScript::RemoveDuplicateDoor() {
-    // A door removed earlier in this frame is still found until the frame ends,
-    // so its partner still pairs with it instead of sealing the opening.
-    std::vector<DoorScript*> others;
-    for (DoorScript* door : world().findObjectsOfType<DoorScript>())
-        if (door != this && door->DoorGeneration) others.push_back(door);
-    std::stable_sort(others.begin(), others.end(),
-                     [&](const DoorScript* a, const DoorScript* b) { return DistanceToDoor(*a) < DistanceToDoor(*b); });
-    NearestDoor = others.empty() ? nullptr : others.front();
-    if (NearestDoor && DistanceToDoor(*NearestDoor) <= kCoincide) {
+    // The nearest other generated door; of equally near ones, the first the scene
+    // lists. A door removed earlier in this frame is still found until the frame
+    // ends, so its partner still pairs with it instead of sealing the opening.
+    DoorScript* nearest = nullptr;
+    float nearestDistance = 0;
+    for (DoorScript* door : DoorRegistry::of(world()).activeDoors()) {
+        if (door == this || !door->DoorGeneration) continue;
+        float d = DistanceToDoor(*door);
+        if (!nearest || d < nearestDistance) {
+            nearest = door;
+            nearestDistance = d;
+        }
+    }
+    NearestDoor = nearest;
+    if (nearest && nearestDistance <= kCoincide) {
         ResolveDuplicateDoor();
         return;
     }

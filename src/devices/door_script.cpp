@@ -1,10 +1,14 @@
 #include "devices/door_script.hpp"
 
+#include "devices/door_registry.hpp"
 #include "engine/core/world.hpp"
 
 namespace devices {
 
-void DoorScript::awake() { RandomForDoorGeneration = world().random().range(1, 999999999); }
+void DoorScript::awake() {
+    DoorRegistry::of(world()).add(*this);
+    RandomForDoorGeneration = world().random().range(1, 999999999);
+}
 
 void DoorScript::describeMethods(engine::MethodTable& m) const {
     mapgen::GeneratedDoorService::describeMethods(m);

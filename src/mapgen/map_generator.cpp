@@ -1,6 +1,5 @@
 #include "mapgen/map_generator.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 

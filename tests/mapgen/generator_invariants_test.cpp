@@ -22,10 +22,10 @@ bool unique(const std::string& tag) { return tag.rfind("filler_", 0) != 0 && tag
 
 TEST(GeneratorInvariants, EveryRoomFitsItsCellForThousandsOfSeeds) {
     engine::QuietStderr quiet;
+    SyntheticFacility facility;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SyntheticFacility facility;
-        ASSERT_TRUE(facility.generate(seed));
+        ASSERT_TRUE(facility.regenerate(seed));
         const FacilityLayout& layout = facility.generator->layout;
         const FacilityGrid& grid = layout.MapTemp;
         auto rooms = facility.rooms();

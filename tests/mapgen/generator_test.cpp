@@ -16,7 +16,7 @@
 namespace mapgen {
 namespace {
 
-using synthetic::RoomSpec;
+using synthetic::RoomDesc;
 using synthetic::SyntheticFacility;
 
 std::vector<std::string> placements(const SyntheticFacility& f) {
@@ -218,8 +218,8 @@ TEST(Generator, HandsBackOnceAndSwitchesTheRoomsObjectOff) {
 
 TEST(GeneratorBadInput, ACellWithoutATemplateIsLoggedAndLeftEmpty) {
     // No unnamed heavy three-way room.
-    std::vector<RoomSpec> rooms;
-    for (const RoomSpec& r : synthetic::fullCatalogue())
+    std::vector<RoomDesc> rooms;
+    for (const RoomDesc& r : synthetic::fullCatalogue())
         if (!(r.zone[0] == kHeavyZone && r.shape == ROOM3 && !r.spawnOnce)) rooms.push_back(r);
     SyntheticFacility f(rooms);
     engine::LogCapture log;
@@ -238,8 +238,8 @@ TEST(GeneratorBadInput, ACellWithoutATemplateIsLoggedAndLeftEmpty) {
 }
 
 TEST(GeneratorBadInput, AMissingStoryRoomTemplateIsReported) {
-    std::vector<RoomSpec> rooms;
-    for (const RoomSpec& r : synthetic::fullCatalogue())
+    std::vector<RoomDesc> rooms;
+    for (const RoomDesc& r : synthetic::fullCatalogue())
         if (r.tag != "room079") rooms.push_back(r);
     SyntheticFacility f(rooms);
     engine::LogCapture log;

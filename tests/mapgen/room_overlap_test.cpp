@@ -10,25 +10,25 @@
 namespace mapgen {
 namespace {
 
-using synthetic::RoomSpec;
+using synthetic::RoomDesc;
 using synthetic::SyntheticFacility;
 
 // A straight light-zone room.
-RoomSpec straight(std::string tag, float halfSize = 9.5f, float boxOffset = 0) {
-    RoomSpec spec{std::move(tag), ROOM2, {1, 0, 0, 0}, 0, true};
-    spec.halfSize = halfSize;
-    spec.boxOffset = boxOffset;
-    return spec;
+RoomDesc straight(std::string tag, float halfSize = 9.5f, float boxOffset = 0) {
+    RoomDesc desc{std::move(tag), ROOM2, {1, 0, 0, 0}, 0, true};
+    desc.halfSize = halfSize;
+    desc.boxOffset = boxOffset;
+    return desc;
 }
 
 // A box that reaches 17.5 units towards its unturned up side, into the next cell.
-RoomSpec intruder() { return straight("intruder", 9.5f, 8); }
+RoomDesc intruder() { return straight("intruder", 9.5f, 8); }
 
 // A room that is never an exchange candidate for the others: its zone list differs.
-RoomSpec fixedNeighbour(std::string tag) {
-    RoomSpec spec = straight(std::move(tag));
-    spec.zone = {1, 2, 0, 0};
-    return spec;
+RoomDesc fixedNeighbour(std::string tag) {
+    RoomDesc desc = straight(std::move(tag));
+    desc.zone = {1, 2, 0, 0};
+    return desc;
 }
 
 Rooms* place(SyntheticFacility& f, const std::string& tag, int x, int z, int angle = 0) {
@@ -44,7 +44,7 @@ Rooms* place(SyntheticFacility& f, const std::string& tag, int x, int z, int ang
 TEST(RoomsOverlap, BoxesThatTouchOverlap) {
     struct Case {
         const char* what;
-        RoomSpec other;
+        RoomDesc other;
         bool overlap;
     };
     const std::vector<Case> cases = {
@@ -55,7 +55,7 @@ TEST(RoomsOverlap, BoxesThatTouchOverlap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RoomSpec a = straight("a", kCellSize / 2);
+        RoomDesc a = straight("a", kCellSize / 2);
         SyntheticFacility f({a, c.other});
         Rooms* ra = place(f, "a", 0, 0);
         Rooms* rb = place(f, "b", 1, 0);
@@ -77,7 +77,7 @@ TEST(FindRoomMesh, PrefersTheMeshWithTheEntryTrigger) {
         main.addComponent<engine::MeshRenderer>();
         main.addComponent<world::AmbienceRoom>();
     });
-    SyntheticFacility f(std::vector<RoomSpec>{});
+    SyntheticFacility f(std::vector<RoomDesc>{});
     f.catalogue->Objects.push_back(templ);
     engine::GameObject* room = f.generator->CreateRoom(1, ROOM1, 0, 0, 0, std::string("two meshes"));
     ASSERT_NE(room, nullptr);

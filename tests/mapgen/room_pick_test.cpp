@@ -11,7 +11,7 @@
 namespace mapgen {
 namespace {
 
-using synthetic::RoomSpec;
+using synthetic::RoomDesc;
 using synthetic::SyntheticFacility;
 
 TEST(WeightedRoll, TakesTheWindowThatHoldsTheRoll) {
@@ -40,7 +40,7 @@ TEST(RoomNameKey, IgnoresSpacesAndCapitals) {
 struct Catalogue {
     SyntheticFacility facility;
     RoomCatalogue rooms;
-    explicit Catalogue(const std::vector<RoomSpec>& specs)
+    explicit Catalogue(const std::vector<RoomDesc>& specs)
         : facility(specs), rooms(facility.world, facility.catalogue->Objects) {}
 };
 

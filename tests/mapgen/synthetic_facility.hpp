@@ -19,7 +19,7 @@
 
 namespace mapgen::synthetic {
 
-struct RoomSpec {
+struct RoomDesc {
     std::string tag;
     int shape = ROOM1;
     std::array<int, 4> zone{};
@@ -32,39 +32,39 @@ struct RoomSpec {
     std::string markerTag = "Door1Spawn";
 };
 
-inline engine::TemplatePtr roomTemplateOf(const RoomSpec& spec) {
-    return engine::makeTemplate(spec.tag, [spec](engine::GameObject& root) {
-        root.setTag(spec.tag);
+inline engine::TemplatePtr roomTemplateOf(const RoomDesc& desc) {
+    return engine::makeTemplate(desc.tag, [desc](engine::GameObject& root) {
+        root.setTag(desc.tag);
         auto& record = root.addComponent<Rooms>();
-        record.roomName = spec.tag;
-        record.zone = spec.zone;
-        record.Shape = spec.shape;
-        record.Commonness = spec.commonness;
-        record.spawnOnce = spec.spawnOnce;
-        record.DisableOverlapCheck = spec.disableOverlapCheck;
+        record.roomName = desc.tag;
+        record.zone = desc.zone;
+        record.Shape = desc.shape;
+        record.Commonness = desc.commonness;
+        record.spawnOnce = desc.spawnOnce;
+        record.DisableOverlapCheck = desc.disableOverlapCheck;
         engine::GameObject& mesh = root.createChild("Mesh");
         mesh.addComponent<engine::MeshRenderer>();
-        mesh.addComponent<world::AmbienceRoom>().roomName = spec.tag;
-        if (spec.box) {
+        mesh.addComponent<world::AmbienceRoom>().roomName = desc.tag;
+        if (desc.box) {
             auto& box = mesh.addComponent<engine::BoxCollider>();
-            box.setCenter({0, 2, spec.boxOffset});
-            box.setSize({2 * spec.halfSize, 4, 2 * spec.halfSize});
+            box.setCenter({0, 2, desc.boxOffset});
+            box.setSize({2 * desc.halfSize, 4, 2 * desc.halfSize});
         }
-        const unsigned sides = unturnedOpenings(spec.shape);
+        const unsigned sides = unturnedOpenings(desc.shape);
         const float edge = kCellSize / 2;
         for (auto [side, offset] : {std::pair{kLeft, engine::Vec3{-edge, 0, 0}}, {kRight, {edge, 0, 0}},
                                     {kUp, {0, 0, edge}}, {kDown, {0, 0, -edge}}}) {
             if (!(sides & side)) continue;
-            engine::GameObject& marker = root.createChild(spec.markerTag);
-            marker.setTag(spec.markerTag);
+            engine::GameObject& marker = root.createChild(desc.markerTag);
+            marker.setTag(desc.markerTag);
             marker.transform().setLocalPosition(offset);
         }
     });
 }
 
 // The named rooms with the shape and zone their queues give them.
-inline std::vector<RoomSpec> namedRooms() {
-    std::vector<RoomSpec> rooms;
+inline std::vector<RoomDesc> namedRooms() {
+    std::vector<RoomDesc> rooms;
     auto add = [&](std::initializer_list<const char*> tags, int shape, int zone) {
         for (const char* tag : tags) rooms.push_back({tag, shape, {zone, 0, 0, 0}, 0, true});
     };
@@ -93,8 +93,8 @@ inline std::vector<RoomSpec> namedRooms() {
 }
 
 // Two unnamed rooms per zone and shape, weights 30 and 70.
-inline std::vector<RoomSpec> fillerRooms() {
-    std::vector<RoomSpec> rooms;
+inline std::vector<RoomDesc> fillerRooms() {
+    std::vector<RoomDesc> rooms;
     for (int zone = 1; zone <= 3; ++zone)
         for (int shape = ROOM1; shape <= ROOM4; ++shape)
             for (int variant = 0; variant < 2; ++variant)
@@ -103,7 +103,7 @@ inline std::vector<RoomSpec> fillerRooms() {
     return rooms;
 }
 
-inline std::vector<RoomSpec> fullCatalogue() {
+inline std::vector<RoomDesc> fullCatalogue() {
     auto rooms = namedRooms();
     for (auto& r : fillerRooms()) rooms.push_back(r);
     return rooms;
@@ -115,10 +115,10 @@ struct SyntheticFacility {
     MapGenerator* generator = nullptr;
     content::ResourcesManager* catalogue = nullptr;
 
-    explicit SyntheticFacility(const std::vector<RoomSpec>& rooms = fullCatalogue()) {
+    explicit SyntheticFacility(const std::vector<RoomDesc>& rooms = fullCatalogue()) {
         world.makeCurrent();
         catalogue = &world.createObject("Catalogue").addComponent<content::ResourcesManager>();
-        for (const RoomSpec& spec : rooms) catalogue->Objects.push_back(roomTemplateOf(spec));
+        for (const RoomDesc& desc : rooms) catalogue->Objects.push_back(roomTemplateOf(desc));
         generator = &world.createObject("Generator").addComponent<MapGenerator>();
         generator->roomTemplate = engine::makeTemplate("roomTemplate", [](engine::GameObject& root) { root.addComponent<Rooms>(); });
     }
@@ -126,6 +126,14 @@ struct SyntheticFacility {
     bool generate(int seed) {
         generator->randomSeed = seed;
         return generator->CreateMap();
+    }
+
+    // Removes the last facility first, so that many seeds can share one scene.
+    bool regenerate(int seed) {
+        for (engine::Transform* holder : generator->transform().children()) world.destroy(holder->gameObject());
+        // A frame of no time: the old rooms go at its end, and no physics step runs.
+        world.step(0);
+        return generate(seed);
     }
 
     std::vector<Rooms*> rooms() const {

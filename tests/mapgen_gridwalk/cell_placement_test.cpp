@@ -83,7 +83,9 @@ TEST(GridWalkCellPlacement, SpawnRoomAndCheckpointsGoToTheFirstDeadEnds) {
         EXPECT_EQ(placed, c.placed);
         EXPECT_EQ(scene.hub->sp, c.needspawn);
         for (const std::string& name : placed) {
-            if (name.starts_with("checkpoint")) EXPECT_EQ(scene.hub->checkpoints[std::stoul(name.substr(10))], nullptr);
+            if (name.starts_with("checkpoint")) {
+                EXPECT_EQ(scene.hub->checkpoints[std::stoul(name.substr(10))], nullptr);
+            }
         }
     }
 }
