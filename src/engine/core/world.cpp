@@ -286,7 +286,7 @@ void World::tearDown(GameObject& root) {
     }
     for (GameObject* o : subtree) o->destroyPending_ = true;
     for (GameObject* o : subtree)
-        for (auto& s : systems_) s->onObjectDestroyed(*this, *o);
+        eachSystem([&](System& s) { s.onObjectDestroyed(*this, *o); });
     // Every component hears onDisable before any hears onDestroy.
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) disableForTeardown(*o->components_[i]);
@@ -384,7 +384,7 @@ void World::step(float realDeltaSeconds) {
     time_.deltaTime = scaled;
     time_.time += scaled;
 
-    for (auto& s : systems_) s->onInput(*this);
+    eachSystem([&](System& s) { s.onInput(*this); });
 
     fixedAccumulator_ += scaled;
     while (time_.fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime) {
@@ -394,7 +394,7 @@ void World::step(float realDeltaSeconds) {
         time_.deltaTime = time_.fixedDeltaTime;
         flushStarts();
         runPhase(&Component::fixedUpdate);
-        for (auto& s : systems_) s->onFixedStep(*this, time_.fixedDeltaTime);
+        eachSystem([&](System& s) { s.onFixedStep(*this, time_.fixedDeltaTime); });
         time_.inFixedStep = false;
         time_.deltaTime = scaled;
     }
@@ -409,8 +409,8 @@ void World::step(float realDeltaSeconds) {
     // Objects made after the updates start next frame, before anything else of theirs runs.
     runPhase(&Component::lateUpdate);
 
-    for (auto& s : systems_) s->onLateFrame(*this);
-    for (auto& s : systems_) s->onRender(*this);
+    eachSystem([&](System& s) { s.onLateFrame(*this); });
+    eachSystem([&](System& s) { s.onRender(*this); });
 
     processDestroyQueue();
     if (!pendingScene_.empty()) {
@@ -418,7 +418,7 @@ void World::step(float realDeltaSeconds) {
         loadSceneNow(scene);
     }
     compact();
-    for (auto& s : systems_) s->onEndOfFrame(*this);
+    eachSystem([&](System& s) { s.onEndOfFrame(*this); });
 }
 
 void World::runFrames(int frames, float deltaSeconds) {

@@ -191,6 +191,11 @@ private:
     void tickRoutines();
 
     void runPhase(void (Component::*hook)());
+    // By index: a hook may add a system (services are made on first use), which moves the list.
+    template <class F>
+    void eachSystem(F&& f) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;     // creation order; released ones go at compaction
     std::vector<std::unique_ptr<GameObject>> prototypes_;  // inert template trees

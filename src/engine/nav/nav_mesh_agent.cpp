@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_mesh_data.hpp"
 #include "engine/nav/navigation.hpp"
+#include "engine/physics/raycast.hpp"
 
 namespace engine {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 constexpr int kMaxPath = 1024;
 constexpr int kSteerCorners = 8;
 constexpr int kMeasureCorners = 64;
-// How far from the agent a mesh point may be to stand on, and to head for.
-constexpr Vec3 kStandExtents{2, 4, 2};
+// Boxes searched for the mesh point nearest to a position: to stand on, or to head for
+// (then a wider one when nothing is that close).
 constexpr Vec3 kNearExtents{2, 4, 2};
 constexpr Vec3 kFarExtents{10, 20, 10};
 constexpr float kArrived = 1e-3f;
@@ -38,7 +39,8 @@ struct Corners {
 
 struct NavMeshAgent::State {
     Handle<NavMeshSurface> surface;
-    std::uint64_t revision = 0;
+    std::uint64_t builds = 0;    // of the surface when the agent stood on it
+    std::uint64_t revision = 0;  // of the mesh when the agent last checked its path
     dtPathCorridor corridor;
     Vec3 position;  // on the mesh; last written to the transform
     bool placed = false;
@@ -71,7 +73,7 @@ bool NavMeshAgent::place(Vec3 position) {
         data->flush();
         dtPolyRef ref;
         Vec3 point;
-        if (!data->nearest(position, kStandExtents, ref, point)) continue;
+        if (!data->nearest(position, kNearExtents, ref, point)) continue;
         float d = distance(point, position);
         if (d < bestDistance) {
             best = surface;
@@ -82,7 +84,8 @@ bool NavMeshAgent::place(Vec3 position) {
     }
     if (!best) return false;
     s.surface = best;
-    s.revision = best->revision();
+    s.builds = best->builds();
+    s.revision = best->data()->revision();
     s.corridor.reset(bestRef, ptr(bestPoint));
     s.position = bestPoint;
     s.placed = true;
@@ -97,14 +100,29 @@ bool NavMeshAgent::ensurePlaced() {
     if (data) data->flush();
     Vec3 now = transform().position();
     bool movedAway = s.placed && distance(now, s.position) > kMovedAway;
-    // The mesh changed under the agent, or something moved it: stand again, then find the way again.
-    if (!data || movedAway || s.surface->revision() != s.revision) {
+    // A new mesh, no mesh, or something moved the agent: stand again and find the way again.
+    if (!data || movedAway || s.surface->builds() != s.builds) {
         if (!place(movedAway || !s.placed ? now : s.position)) {
             s.placed = false;
             s.hasPath = false;
             return false;
         }
         if (hasDestination_) plan();
+        return true;
+    }
+    if (data->revision() == s.revision) return true;
+    // Tiles were cut again. Only agents whose ground or path lay on them, or whose way
+    // was blocked, need to look again.
+    s.revision = data->revision();
+    if (!data->mesh().isValidPolyRef(s.corridor.getFirstPoly())) {
+        if (!place(s.position)) {
+            s.placed = false;
+            return false;
+        }
+        if (hasDestination_) plan();
+    } else if (hasDestination_ && (status_ != NavMeshPathStatus::Complete ||
+                                   !s.corridor.isValid(kMaxPath, &data->query(), &data->filter()))) {
+        plan();
     }
     return true;
 }
@@ -132,12 +150,11 @@ void NavMeshAgent::plan() {
     }
     s.corridor.setCorridor(ptr(target), path, count);
     s.hasPath = true;
-    s.revision = s.surface->revision();
     status_ = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
 }
 
 bool NavMeshAgent::setDestination(Vec3 destination) {
-    if (!isActiveAndEnabled() || !ensurePlaced()) return false;
+    if (!isFinite(destination) || !isActiveAndEnabled() || !ensurePlaced()) return false;
     Vec3 previous = destination_;
     bool had = hasDestination_;
     destination_ = destination;
@@ -161,7 +178,7 @@ void NavMeshAgent::resetPath() {
 
 bool NavMeshAgent::warp(Vec3 position) {
     // A position far from every mesh leaves the agent where it was.
-    if (!isActiveAndEnabled() || !place(position)) return false;
+    if (!isFinite(position) || !isActiveAndEnabled() || !place(position)) return false;
     velocity_ = Vec3::zero();
     if (hasDestination_) plan();
     return true;

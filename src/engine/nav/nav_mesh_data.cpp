@@ -29,8 +29,20 @@ bool NavMeshData::nearest(Vec3 position, Vec3 halfExtents, dtPolyRef& ref, Vec3&
 }
 
 void NavMeshData::setObstacle(std::uint64_t id, const NavMeshObstacle::Shape& shape) {
+    auto waiting = std::find_if(pending_.begin(), pending_.end(), [&](const Op& op) { return op.id == id; });
+    auto cut = obstacles_.find(id);
+    if (waiting == pending_.end() && cut != obstacles_.end() && cut->second.shape == shape) return;
     removeObstacle(id);
     pending_.push_back({id, true, shape});
+}
+
+void NavMeshData::keepObstacles(const std::vector<std::uint64_t>& ids) {
+    std::vector<std::uint64_t> gone;
+    for (const auto& [id, cut] : obstacles_)
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) gone.push_back(id);
+    for (const Op& op : pending_)
+        if (op.add && std::find(ids.begin(), ids.end(), op.id) == ids.end()) gone.push_back(op.id);
+    for (std::uint64_t id : gone) removeObstacle(id);
 }
 
 void NavMeshData::removeObstacle(std::uint64_t id) {
@@ -65,11 +77,11 @@ void NavMeshData::flush() {
                 full_ = true;
                 continue;
             }
-            obstacles_[op.id] = ref;
+            obstacles_[op.id] = {ref, op.shape};
         } else {
             auto it = obstacles_.find(op.id);
             if (it == obstacles_.end()) continue;
-            cache_->removeObstacle(it->second);
+            cache_->removeObstacle(it->second.ref);
             obstacles_.erase(it);
         }
         if (++batch == kBatch) {

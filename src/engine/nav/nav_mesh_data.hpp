@@ -47,9 +47,12 @@ public:
     // The nearest point of the mesh within a box around a position.
     bool nearest(Vec3 position, Vec3 halfExtents, dtPolyRef& ref, Vec3& point);
 
-    // Obstacles by the caller's id, applied by the next flush().
+    // Obstacles by the caller's id, applied by the next flush(). Setting the shape an
+    // obstacle already has changes nothing.
     void setObstacle(std::uint64_t id, const NavMeshObstacle::Shape& shape);
     void removeObstacle(std::uint64_t id);
+    // Removes every obstacle whose id is not listed.
+    void keepObstacles(const std::vector<std::uint64_t>& ids);
     void flush();
 
 private:
@@ -69,7 +72,11 @@ private:
     std::unique_ptr<dtTileCacheCompressor> compressor_;
     std::unique_ptr<dtTileCacheMeshProcess> process_;
     dtQueryFilter filter_;
-    std::map<std::uint64_t, dtObstacleRef> obstacles_;
+    struct Cut {
+        dtObstacleRef ref = 0;
+        NavMeshObstacle::Shape shape;
+    };
+    std::map<std::uint64_t, Cut> obstacles_;
     std::vector<Op> pending_;
     std::uint64_t revision_ = 1;
     bool full_ = false;  // obstacle table exhausted once; reported once

@@ -34,11 +34,12 @@ void NavMeshObstacle::setCarving(bool carve) {
 }
 
 NavMeshObstacle::Shape NavMeshObstacle::worldShape() const {
-    const Transform& t = transform();
-    Vec3 scale = t.lossyScale();
-    Vec3 axis = t.rotation() * Vec3::right();
+    Vec3 position, scale;
+    Quat rotation;
+    transform().getWorldPose(position, rotation, scale);
+    Vec3 axis = rotation * Vec3::right();
     Shape s;
-    s.center = t.transformPoint(center_);
+    s.center = position + rotation * engine::scale(scale, center_);
     s.halfExtents = {std::fabs(size_.x * scale.x) * 0.5f, std::fabs(size_.y * scale.y) * 0.5f,
                      std::fabs(size_.z * scale.z) * 0.5f};
     s.yaw = std::atan2(-axis.z, axis.x);

@@ -32,9 +32,19 @@ bool NavMeshSurface::buildNavMesh() {
         logWarning("Navigation mesh of '" + name() + "' not built: " + error);
         return false;
     }
-    for (NavMeshObstacle* o : navigation(world()).obstacles())
-        if (o->carving()) data_->setObstacle(o->obstacleId(), o->worldShape());
+    cutObstacles();
     return true;
+}
+
+void NavMeshSurface::cutObstacles() {
+    // Obstacles that changed while this surface was off are brought up to date.
+    std::vector<std::uint64_t> carving;
+    for (NavMeshObstacle* o : navigation(world()).obstacles())
+        if (o->carving()) {
+            carving.push_back(o->obstacleId());
+            data_->setObstacle(o->obstacleId(), o->worldShape());
+        }
+    data_->keepObstacles(carving);
 }
 
 void NavMeshSurface::removeData() {
@@ -43,9 +53,10 @@ void NavMeshSurface::removeData() {
     ++builds_;
 }
 
-std::uint64_t NavMeshSurface::revision() const { return (builds_ << 32) + (data_ ? data_->revision() : 0); }
-
-void NavMeshSurface::onEnable() { navigation(world()).add(*this); }
+void NavMeshSurface::onEnable() {
+    navigation(world()).add(*this);
+    if (data_) cutObstacles();
+}
 void NavMeshSurface::onDisable() { navigation(world()).remove(*this); }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct NavMeshBuildSettings {
     float agentSlope = 45.0f;   // steepest walkable slope, degrees
     float cellSize = 0.2f;      // horizontal voxel size
     float cellHeight = 0.1f;    // vertical voxel size
-    int tileSize = 64;          // cells per tile side; obstacles rebuild only the tiles they touch
+    int tileSize = 128;         // cells per tile side; obstacles rebuild only the tiles they touch
 };
 
 // A navigation mesh built at run time from the scene's solid colliders. Left out:
@@ -55,11 +55,13 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    // For agents and obstacles: the mesh and its revision (bumped by every rebuild and carve).
+    // For agents and obstacles: the mesh, and how many times it was built or removed.
     NavMeshData* data() const { return data_.get(); }
-    std::uint64_t revision() const;
+    std::uint64_t builds() const { return builds_; }
 
 private:
+    void cutObstacles();
+
     struct SourceMesh {
         MeshPtr mesh;
         Mat4 localToWorld;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/physics_internal.hpp"
+#include "engine/physics/raycast.hpp"
 
 namespace engine {
 namespace {
@@ -220,7 +221,7 @@ private:
 }  // namespace
 
 std::uint8_t CharacterController::move(Vec3 motion) {
-    if (!isActiveAndEnabled() || !physics_) return kCollidedNone;
+    if (!isActiveAndEnabled() || !physics_ || !isFinite(motion)) return kCollidedNone;
     PhysicsWorld::Impl& impl = physics_->impl();
     impl.prepareQueries();
     if (!body_ || !body_->object) return kCollidedNone;

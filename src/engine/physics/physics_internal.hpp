@@ -86,6 +86,19 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<Collider*> colliders;  // taking part, in the order they joined
+    // Read every step, kept as flat lists rebuilt when membership or a body changes.
+    struct SyncSlot {
+        Collider* collider;
+        ColliderBody* body;
+        const Transform* transform;
+        Vec3 center;
+        bool upright;  // a character controller: never turns
+        bool mesh;
+    };
+    std::vector<SyncSlot> slots;
+    std::vector<Collider*> movers;     // bodies that may be the moving side of a trigger pair
+    std::vector<Collider*> simulated;  // moved by the simulation
+    bool listsValid = false;
     std::vector<Handle<Collider>> dirty;
     std::map<PairKey, std::pair<Handle<Collider>, Handle<Collider>>> pairs;  // trigger contacts
     std::set<PairKey> ignored;
@@ -111,11 +124,15 @@ struct PhysicsWorld::Impl {
     void rebuild(Collider& c);
     void destroyBody(Collider& c);
     void forget(Collider& c);
+    template <class F>
+    void forIgnoredPartners(const Collider& c, F&& f);
 
     // poses
     void prepareQueries();
+    void refreshLists();
     void sync();
-    bool syncCollider(Collider& c);
+    void syncCollider(Collider& c);
+    void place(Collider& c, ColliderBody& body, const Pose& pose, Vec3 scale);
     void writeBack();
 
     // shapes (collider_shapes.cpp)
@@ -136,6 +153,7 @@ struct PhysicsWorld::Impl {
 
 // The pose the simulation uses for a collider and the scale its shape is built for, from its transform.
 void colliderPlacement(const Collider& c, Pose& pose, Vec3& scale);
+Vec3 colliderCenter(const Collider& c);
 Pose colliderPose(const Collider& c);
 // The scale a collider's shape is built for.
 Vec3 colliderScale(const Collider& c);

@@ -33,15 +33,13 @@ bool clipToWorld(const btDbvtBroadphase& broadphase, Vec3 origin, Vec3 dir, floa
     return length > 0;
 }
 
-constexpr float kFirstPiece = 8.0f;
-
 bool accepts(const Collider* c, LayerMask mask, QueryTriggers triggers) {
     return c && (layerBit(c->gameObject().layer()) & mask) != 0 && (triggers == QueryTriggers::Collide || !c->isTrigger());
 }
 
 struct Candidate {
     Collider* collider = nullptr;
-    float fraction = 1;
+    float t = 1;  // distance along a ray; fraction of a sweep
     Vec3 normal;
     int triangle = -1;
 };
@@ -93,64 +91,126 @@ bool raySphere(Vec3 o, Vec3 d, float radius, float length, float& t) {
     return t >= 0 && t <= length;
 }
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(Vec3 from_, Vec3 dir_, float length_, LayerMask m, QueryTriggers t, bool all_)
-        : from(from_), dir(dir_), length(length_), mask(m), triggers(t), all(all_) {
+// Bullet's own narrow test for shapes met here that have no exact test of their own.
+struct ShapeRay : btCollisionWorld::RayResultCallback {
+    ShapeRay() {
         // The default ray against convex shapes can be off by millimetres on slanted hits.
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        normal = worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+        triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return r.m_hitFraction;
+    }
+    Vec3 normal;
+    int triangle = -1;
+};
 
-    // Boxes and spheres, most of a facility, are met here exactly and cheaply; the
-    // simulation's own ray test does the other shapes.
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        Collider* c = PhysicsWorld::Impl::colliderOf(object);
-        if (!accepts(c, mask, triggers)) return false;
-        const btCollisionShape* shape = object->getCollisionShape();
-        const int type = shape->getShapeType();
-        if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return true;
-        const btTransform& pose = object->getWorldTransform();
-        Vec3 o = fromBt(pose.invXform(toBt(from)));
-        Vec3 d = fromBt(pose.getBasis().transpose() * toBt(dir));
-        float t = 0;
-        Vec3 normal;
-        bool hit = false;
-        if (type == BOX_SHAPE_PROXYTYPE) {
-            hit = rayBox(o, d, fromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin()), length, t, normal);
-        } else if (raySphere(o, d, static_cast<const btSphereShape*>(shape)->getRadius(), length, t)) {
-            hit = true;
-            normal = (o + d * t).normalized();
+// Hits along one ray. The broadphase trees are walked nearest box first, and for the
+// nearest hit the ray is cut short at the best hit so far, so a ray that meets a wall
+// early costs the same however long it was asked to be.
+class RayWalk {
+public:
+    RayWalk(Vec3 from, Vec3 dir, float length, LayerMask mask, QueryTriggers triggers, bool all)
+        : from_(from), dir_(dir), length_(length), limit_(length), mask_(mask), triggers_(triggers), all_(all) {
+        for (int i = 0; i < 3; ++i) {
+            float d = i == 0 ? dir.x : i == 1 ? dir.y : dir.z;
+            inverse_[i] = std::fabs(d) > 1e-12f ? 1.0f / d : std::copysign(1e30f, d == 0 ? 1.0f : d);
         }
-        if (hit) const_cast<RayCollector*>(this)->add({c, t / length, fromBt(pose.getBasis() * toBt(normal)), -1});
-        return false;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        add({PhysicsWorld::Impl::colliderOf(r.m_collisionObject), r.m_hitFraction,
-             worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace),
-             r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1});
-        m_collisionObject = r.m_collisionObject;
-        return m_closestHitFraction;
+    void walk(const btDbvt& tree) {
+        if (!tree.m_root) return;
+        std::vector<const btDbvtNode*> stack{tree.m_root};
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (entry(node->volume) > limit_) continue;
+            if (node->isleaf()) {
+                visit(static_cast<const btBroadphaseProxy*>(node->data));
+                continue;
+            }
+            const btDbvtNode* near = node->childs[0];
+            const btDbvtNode* far = node->childs[1];
+            if (entry(far->volume) < entry(near->volume)) std::swap(near, far);
+            stack.push_back(far);
+            stack.push_back(near);
+        }
+    }
+
+    std::vector<Candidate> found;
+
+private:
+    // Where the ray enters a box, or past the limit when it misses.
+    float entry(const btDbvtVolume& box) const {
+        float enter = 0, leave = limit_;
+        for (int i = 0; i < 3; ++i) {
+            float o = i == 0 ? from_.x : i == 1 ? from_.y : from_.z;
+            float t0 = (box.Mins()[i] - o) * inverse_[i], t1 = (box.Maxs()[i] - o) * inverse_[i];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        return enter <= leave ? enter : std::numeric_limits<float>::infinity();
+    }
+
+    void visit(const btBroadphaseProxy* proxy) {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        Collider* c = PhysicsWorld::Impl::colliderOf(object);
+        if (!accepts(c, mask_, triggers_)) return;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        const int type = shape->getShapeType();
+        float t = 0;
+        Vec3 normal;
+        int triangle = -1;
+        // Boxes and spheres, most of a facility, are met exactly and cheaply here.
+        if (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE) {
+            Vec3 o = fromBt(pose.invXform(toBt(from_)));
+            Vec3 d = fromBt(pose.getBasis().transpose() * toBt(dir_));
+            Vec3 local;
+            if (type == BOX_SHAPE_PROXYTYPE) {
+                if (!rayBox(o, d, fromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin()), limit_, t, local))
+                    return;
+            } else {
+                if (!raySphere(o, d, static_cast<const btSphereShape*>(shape)->getRadius(), limit_, t)) return;
+                local = (o + d * t).normalized();
+            }
+            normal = fromBt(pose.getBasis() * toBt(local));
+        } else {
+            ShapeRay ray;
+            ray.m_closestHitFraction = limit_ / length_;
+            btTransform a(btQuaternion::getIdentity(), toBt(from_)), b(btQuaternion::getIdentity(), toBt(from_ + dir_ * length_));
+            btCollisionWorld::rayTestSingle(a, b, object, shape, pose, ray);
+            if (!ray.hasHit()) return;
+            t = ray.m_closestHitFraction * length_;
+            normal = ray.normal;
+            triangle = ray.triangle;
+        }
+        add({c, t, normal, triangle});
     }
 
     void add(const Candidate& c) {
-        if (!all) {
-            if (c.fraction > m_closestHitFraction || (!found.empty() && c.fraction == found[0].fraction)) return;
+        if (!all_) {
+            if (!found.empty() && c.t >= found[0].t) return;
             found.assign(1, c);
-            m_closestHitFraction = c.fraction;
+            limit_ = c.t;
             return;
         }
         auto same = std::find_if(found.begin(), found.end(), [&](const Candidate& f) { return f.collider == c.collider; });
         if (same == found.end()) found.push_back(c);
-        else if (c.fraction < same->fraction) *same = c;
+        else if (c.t < same->t) *same = c;
     }
 
-    Vec3 from, dir;
-    float length;
-    LayerMask mask;
-    QueryTriggers triggers;
-    bool all;
-    std::vector<Candidate> found;
+    Vec3 from_, dir_;
+    float length_, limit_;
+    float inverse_[3];
+    LayerMask mask_;
+    QueryTriggers triggers_;
+    bool all_;
 };
 
 // Every collider a sphere overlaps where a cast starts: the cast passes through them.
@@ -226,27 +286,17 @@ std::vector<RaycastHit> castRay(PhysicsWorld::Impl& w, const Ray& ray, float max
     std::vector<RaycastHit> out;
     Vec3 dir = ray.direction.normalized();
     float length = 0;
-    if (dir == Vec3::zero() || !(maxDistance > 0) || !clipToWorld(w.broadphase, ray.origin, dir, maxDistance, length))
+    if (!isFinite(ray.origin) || !isFinite(dir) || dir == Vec3::zero() || !(maxDistance > 0) ||
+        !clipToWorld(w.broadphase, ray.origin, dir, maxDistance, length))
         return out;
-    // The broadphase walks everything along the whole segment it is given, so the
-    // nearest hit is looked for in growing pieces and the search stops at the first
-    // piece with a hit. Something met at a piece's start was already met in the piece before.
-    float start = 0, piece = kFirstPiece;
-    for (;;) {
-        float end = all ? length : std::min(length, start + piece);
-        Vec3 from = ray.origin + dir * start;
-        float span = end - start;
-        RayCollector collector(from, dir, span, mask, triggers, all);
-        w.dynamics.rayTest(toBt(from), toBt(ray.origin + dir * end), collector);
-        std::sort(collector.found.begin(), collector.found.end(), [](const Candidate& a, const Candidate& b) {
-            return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->physicsId() < b.collider->physicsId();
-        });
-        for (const Candidate& c : collector.found)
-            out.push_back(makeHit(c, from + dir * (c.fraction * span), start + c.fraction * span));
-        if (!out.empty() || end >= length) return out;
-        start = end;
-        piece *= 2;
-    }
+    RayWalk walk(ray.origin, dir, length, mask, triggers, all);
+    walk.walk(w.broadphase.m_sets[0]);
+    walk.walk(w.broadphase.m_sets[1]);
+    std::sort(walk.found.begin(), walk.found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.t != b.t ? a.t < b.t : a.collider->physicsId() < b.collider->physicsId();
+    });
+    for (const Candidate& c : walk.found) out.push_back(makeHit(c, ray.origin + dir * c.t, c.t));
+    return out;
 }
 
 }  // namespace
@@ -268,8 +318,8 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Ray& ray, float radius,
     w.prepareQueries();
     Vec3 dir = ray.direction.normalized();
     float length = 0;
-    if (dir == Vec3::zero() || !(radius > 0) || !(maxDistance > 0) ||
-        !clipToWorld(w.broadphase, ray.origin, dir, maxDistance, length))
+    if (!isFinite(ray.origin) || !isFinite(dir) || dir == Vec3::zero() || !std::isfinite(radius) || !(radius > 0) ||
+        !(maxDistance > 0) || !clipToWorld(w.broadphase, ray.origin, dir, maxDistance, length))
         return std::nullopt;
     length = std::min(maxDistance, length + radius);
     btSphereShape sphere(radius);
@@ -284,7 +334,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Ray& ray, float radius,
     w.dynamics.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), toBt(ray.origin)),
                                btTransform(btQuaternion::getIdentity(), toBt(to)), sweep);
     if (!sweep.best.collider) return std::nullopt;
-    return makeHit(sweep.best, sweep.point, sweep.best.fraction * length);
+    return makeHit(sweep.best, sweep.point, sweep.best.t * length);
 }
 
 }  // namespace engine

@@ -59,9 +59,9 @@ bool canHear(const GameObject& o) { return o.activeInHierarchy() && !o.destroyPe
 
 void PhysicsWorld::Impl::updateTriggers() {
     std::vector<Found> found;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Collider& c = *colliders[i];
-        if (!simulationBody(c) || !simulationBody(c)->object || !simulationBody(c)->mover) continue;
+    refreshLists();
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        Collider& c = *movers[i];
         OverlapCollector collector(*this, c, found);
         dynamics.contactTest(simulationBody(c)->object.get(), collector);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_internal.hpp"
+#include "engine/physics/raycast.hpp"
 
 namespace engine {
 namespace {
@@ -33,7 +34,23 @@ int maskOf(BodyRole role, bool trigger) {
     return btBroadphaseProxy::DefaultFilter;
 }
 
-Vec3 offsetCenter(const Collider& c) {
+// From the object's world pose to the collider's.
+void placement(const Transform& t, Vec3 center, bool upright, Pose& pose, Vec3& scale) {
+    Vec3 position, lossy;
+    Quat rotation;
+    t.getWorldPose(position, rotation, lossy);
+    if (upright) {
+        pose = {position + rotation * center, Quat::identity()};
+        scale = Vec3::one();
+        return;
+    }
+    pose = {position + rotation * engine::scale(lossy, center), rotation};
+    scale = {std::fabs(lossy.x), std::fabs(lossy.y), std::fabs(lossy.z)};
+}
+
+}  // namespace
+
+Vec3 colliderCenter(const Collider& c) {
     switch (c.shape()) {
         case Collider::Shape::Box: return static_cast<const BoxCollider&>(c).center();
         case Collider::Shape::Sphere: return static_cast<const SphereCollider&>(c).center();
@@ -44,20 +61,8 @@ Vec3 offsetCenter(const Collider& c) {
     return Vec3::zero();
 }
 
-}  // namespace
-
 void colliderPlacement(const Collider& c, Pose& pose, Vec3& scale) {
-    Vec3 position, lossy;
-    Quat rotation;
-    c.transform().getWorldPose(position, rotation, lossy);
-    Vec3 center = offsetCenter(c);
-    if (c.shape() == Collider::Shape::Controller) {
-        pose = {position + rotation * center, Quat::identity()};
-        scale = Vec3::one();
-        return;
-    }
-    pose = {position + rotation * engine::scale(lossy, center), rotation};
-    scale = {std::fabs(lossy.x), std::fabs(lossy.y), std::fabs(lossy.z)};
+    placement(c.transform(), colliderCenter(c), c.shape() == Collider::Shape::Controller, pose, scale);
 }
 
 Pose colliderPose(const Collider& c) {
@@ -118,6 +123,7 @@ bool PhysicsWorld::Impl::isIgnored(const Collider& a, const Collider& b) const {
 void PhysicsWorld::Impl::join(Collider& c) {
     if (c.id_ == 0) c.id_ = nextId++;
     colliders.push_back(&c);
+    listsValid = false;
     markDirty(c);
     if (Rigidbody* rb = c.attachedRigidbody()) markBodyDirty(*rb);
 }
@@ -126,6 +132,7 @@ void PhysicsWorld::Impl::leave(Collider& c) {
     Rigidbody* rb = c.body_ ? c.body_->rigidbody.get() : nullptr;
     destroyBody(c);
     std::erase(colliders, &c);
+    listsValid = false;
     c.physics_ = nullptr;
     if (rb) markBodyDirty(*rb);
     endPairsOf(c);
@@ -134,8 +141,19 @@ void PhysicsWorld::Impl::leave(Collider& c) {
 void PhysicsWorld::Impl::forget(Collider& c) {
     destroyBody(c);
     std::erase(colliders, &c);
+    listsValid = false;
     std::erase_if(pairs, [&](const auto& p) { return p.first.first == c.id_ || p.first.second == c.id_; });
     c.physics_ = nullptr;
+}
+
+template <class F>
+void PhysicsWorld::Impl::forIgnoredPartners(const Collider& c, F&& f) {
+    for (const PairKey& key : ignored) {
+        if (key.first != c.id_ && key.second != c.id_) continue;
+        std::uint64_t other = key.first == c.id_ ? key.second : key.first;
+        for (Collider* o : colliders)
+            if (o->id_ == other && o->body_ && o->body_->object) f(*o->body_->object);
+    }
 }
 
 void PhysicsWorld::Impl::markDirty(Collider& c) { dirty.emplace_back(&c); }
@@ -169,6 +187,7 @@ void PhysicsWorld::Impl::flush() {
 
 void PhysicsWorld::Impl::destroyBody(Collider& c) {
     if (!c.body_) return;
+    listsValid = false;
     ColliderBody& body = *c.body_;
     if (Rigidbody* rb = body.rigidbody.get(); rb && rb->simulated_ == &body) {
         rb->velocity_ = fromBt(body.object->getLinearVelocity());
@@ -177,13 +196,7 @@ void PhysicsWorld::Impl::destroyBody(Collider& c) {
         rb->simulated_ = nullptr;
     }
     if (body.object) {
-        for (const PairKey& key : ignored) {
-            if (key.first != c.id_ && key.second != c.id_) continue;
-            std::uint64_t other = key.first == c.id_ ? key.second : key.first;
-            for (Collider* o : colliders)
-                if (o->id_ == other && o->body_ && o->body_->object)
-                    o->body_->object->setIgnoreCollisionCheck(body.object.get(), false);
-        }
+        forIgnoredPartners(c, [&](btRigidBody& other) { other.setIgnoreCollisionCheck(body.object.get(), false); });
         dynamics.removeRigidBody(body.object.get());
     }
     c.body_.reset();
@@ -191,6 +204,7 @@ void PhysicsWorld::Impl::destroyBody(Collider& c) {
 
 void PhysicsWorld::Impl::rebuild(Collider& c) {
     destroyBody(c);
+    listsValid = false;
     auto body = std::make_unique<ColliderBody>();
     body->collider = &c;
     Rigidbody* rb = c.attachedRigidbody();
@@ -249,15 +263,10 @@ void PhysicsWorld::Impl::rebuild(Collider& c) {
         object.setAngularVelocity(toBt(rb->angularVelocity_));
         if (rb->sleeping_) object.setActivationState(ISLAND_SLEEPING);
     }
-    for (const PairKey& key : ignored) {
-        if (key.first != c.id_ && key.second != c.id_) continue;
-        std::uint64_t other = key.first == c.id_ ? key.second : key.first;
-        for (Collider* o : colliders)
-            if (o->id_ == other && o->body_ && o->body_->object) {
-                object.setIgnoreCollisionCheck(o->body_->object.get(), true);
-                o->body_->object->setIgnoreCollisionCheck(&object, true);
-            }
-    }
+    forIgnoredPartners(c, [&](btRigidBody& other) {
+        object.setIgnoreCollisionCheck(&other, true);
+        other.setIgnoreCollisionCheck(&object, true);
+    });
     c.body_ = std::move(body);
 }
 
@@ -269,50 +278,79 @@ void PhysicsWorld::Impl::prepareQueries() {
     if (syncedFrame != t.frameCount || syncedFixedTime != t.fixedTime) sync();
 }
 
+void PhysicsWorld::Impl::refreshLists() {
+    if (listsValid) return;
+    slots.clear();
+    movers.clear();
+    simulated.clear();
+    for (Collider* c : colliders) {
+        ColliderBody* body = c->body_.get();
+        if (!body) continue;
+        slots.push_back({c, body, &c->transform(), colliderCenter(*c), c->shape() == Collider::Shape::Controller,
+                         c->shape() == Collider::Shape::Mesh});
+        if (!body->object) continue;
+        if (body->mover) movers.push_back(c);
+        if (body->role == BodyRole::Dynamic) simulated.push_back(c);
+    }
+    listsValid = true;
+}
+
 void PhysicsWorld::Impl::sync() {
     flush();
-    for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i]);
+    refreshLists();
+    for (const SyncSlot& s : slots) {
+        ColliderBody& body = *s.body;
+        // A rebuild below leaves the lists stale, but only for the collider it rebuilt.
+        if (s.mesh) {
+            const MeshPtr& mesh = static_cast<MeshCollider&>(*s.collider).sharedMesh();
+            if (mesh && mesh->revision != body.meshRevision) {
+                rebuild(*s.collider);
+                continue;
+            }
+        }
+        if (!body.object) continue;
+        Pose pose;
+        Vec3 scale;
+        placement(*s.transform, s.center, s.upright, pose, scale);
+        place(*s.collider, body, pose, scale);
+    }
     syncedFrame = world.time().frameCount;
     syncedFixedTime = world.time().fixedTime;
 }
 
-bool PhysicsWorld::Impl::syncCollider(Collider& c) {
+void PhysicsWorld::Impl::syncCollider(Collider& c) {
     ColliderBody* body = c.body_.get();
-    if (!body) return false;
-    bool meshEdited = false;
-    if (c.shape() == Collider::Shape::Mesh) {
-        const MeshPtr& mesh = static_cast<MeshCollider&>(c).sharedMesh();
-        meshEdited = mesh && mesh->revision != body->meshRevision;
-    }
-    if (meshEdited) {
-        rebuild(c);
-        return true;
-    }
-    if (!body->object) return false;
+    if (!body || !body->object) return;
     Pose pose;
     Vec3 scale;
     colliderPlacement(c, pose, scale);
-    if (scale != body->builtScale) {
+    place(c, *body, pose, scale);
+}
+
+void PhysicsWorld::Impl::place(Collider& c, ColliderBody& body, const Pose& pose, Vec3 scale) {
+    if (scale != body.builtScale) {
         rebuild(c);
-        return true;
+        return;
     }
-    if (pose == body->pose) return false;
-    body->pose = pose;
-    btRigidBody& object = *body->object;
+    if (pose == body.pose) return;
+    // An object sent to no place at all keeps its last place in the simulation.
+    if (!isFinite(pose.position) || !std::isfinite(pose.rotation.w)) return;
+    body.pose = pose;
+    btRigidBody& object = *body.object;
     object.setWorldTransform(toBt(pose));
-    if (body->role == BodyRole::Dynamic) {
+    if (body.role == BodyRole::Dynamic) {
         object.setInterpolationWorldTransform(object.getWorldTransform());
         object.activate(true);
     }
     dynamics.updateSingleAabb(&object);
-    return true;
 }
 
 void PhysicsWorld::Impl::writeBack() {
+    refreshLists();
     bool moved = false;
-    for (Collider* c : colliders) {
+    for (Collider* c : simulated) {
         ColliderBody* body = c->body_.get();
-        if (!body || !body->object || body->role != BodyRole::Dynamic || !body->object->isActive()) continue;
+        if (!body->object->isActive()) continue;
         const btTransform& t = body->object->getWorldTransform();
         Quat rotation = fromBt(t.getRotation()).normalized();
         Vec3 position = fromBt(t.getOrigin()) - rotation * body->centerOffset;
@@ -323,11 +361,10 @@ void PhysicsWorld::Impl::writeBack() {
     }
     if (!moved) return;
     // Colliders that ride on a simulated body follow it before triggers are looked at.
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        ColliderBody* body = colliders[i]->body_.get();
-        if (!body || body->role == BodyRole::Dynamic) continue;
-        Rigidbody* rb = body->rigidbody.get();
-        if (rb && rb->simulated_) syncCollider(*colliders[i]);
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        ColliderBody* body = movers[i]->body_.get();
+        Rigidbody* rb = body ? body->rigidbody.get() : nullptr;
+        if (body && body->role != BodyRole::Dynamic && rb && rb->simulated_) syncCollider(*movers[i]);
     }
 }
 
@@ -341,10 +378,11 @@ Vec3 PhysicsWorld::gravity() const { return fromBt(impl_->dynamics.getGravity())
 
 void PhysicsWorld::setGravity(Vec3 g) {
     impl_->dynamics.setGravity(toBt(g));
-    for (Collider* c : impl_->colliders) {
+    impl_->refreshLists();
+    for (Collider* c : impl_->simulated) {
         ColliderBody* body = c->body_.get();
-        Rigidbody* rb = body ? body->rigidbody.get() : nullptr;
-        if (body && body->object && body->role == BodyRole::Dynamic && rb && rb->useGravity())
+        Rigidbody* rb = body->rigidbody.get();
+        if (rb && rb->useGravity())
             body->object->setGravity(toBt(g));
     }
 }

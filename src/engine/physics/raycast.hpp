@@ -1,5 +1,6 @@
 #pragma once
 // What scene queries take and give back.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -20,6 +21,9 @@ constexpr LayerMask kDefaultRaycastLayers = kAllLayers & ~(LayerMask{1} << kIgno
 constexpr LayerMask layerBit(int layer) { return layer >= 0 && layer < 32 ? LayerMask{1} << layer : 0; }
 
 constexpr float kInfiniteDistance = std::numeric_limits<float>::infinity();
+
+// Queries and moves refuse points and directions with NaN or infinite parts.
+inline bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Whether trigger volumes count as hits. Queries leave them out unless asked.
 enum class QueryTriggers { Ignore, Collide };

@@ -15,7 +15,7 @@ enum class ForceMode {
 // its transform and pushes what it meets; otherwise the simulation moves the object,
 // colliding through the first enabled solid collider on the body's own object (the
 // other colliders follow it for queries and triggers). Setting the transform of a
-// simulated body moves it there.
+// simulated body moves it there. A disabled Rigidbody counts as none.
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "nav_scene.hpp"
 
 using namespace engine;
@@ -83,6 +85,17 @@ TEST_F(NavAgent, WarpsOnlyOntoTheMesh) {
     ASSERT_TRUE(agent.warp({-2, 0, -3}));
     EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Complete);
     EXPECT_NEAR(agent.remainingDistance(), flatDistance({-2, 0, -3}, {-7, 0, 2}), 0.05f);
+}
+
+TEST_F(NavAgent, RefusesBrokenNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    NavMeshAgent& agent = agentAt(world, {-7, 0, 0});
+    ASSERT_TRUE(agent.setDestination({-7, 0, 3}));
+    EXPECT_FALSE(agent.setDestination({nan, 0, 0}));
+    EXPECT_FALSE(agent.warp({0, nan, 0}));
+    EXPECT_EQ(agent.destination(), Vec3(-7, 0, 3));
+    world.runFor(2);
+    EXPECT_LT(flatDistance(at(agent), {-7, 0, 3}), 0.05f);
 }
 
 TEST_F(NavAgent, StoppedAgentKeepsItsDestination) {

@@ -101,6 +101,23 @@ TEST_F(NavMesh, ObstacleCarvesWithoutARebuildAndFollowsTheLeaf) {
     EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Complete);
 }
 
+TEST_F(NavMesh, SurfaceSwitchedOffCatchesUpWithDoorsOnItsReturn) {
+    NavMeshObstacle& door = doorLeaf(world, facility);
+    ASSERT_TRUE(surface.buildNavMesh());
+    NavMeshAgent& agent = agentAt(world, {-7, 0, 0});
+    surface.setEnabled(false);
+    EXPECT_FALSE(agent.setDestination({7, 0, 0}));
+    door.setEnabled(false);
+    surface.setEnabled(true);
+    ASSERT_TRUE(agent.setDestination({7, 0, 0}));
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Complete);
+    surface.setEnabled(false);
+    door.setEnabled(true);
+    surface.setEnabled(true);
+    ASSERT_TRUE(agent.setDestination({7, 0, 0}));
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Partial);
+}
+
 TEST_F(NavMesh, ObstacleTurnsWithItsObject) {
     // A bar 8 long in room A, turned about the vertical: the mesh is cut along the bar only.
     GameObject& bar = world.createObject("bar");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/physics/physics_scene.hpp"
@@ -189,6 +190,26 @@ TEST_F(Raycast, SeesMovedDisabledAndInactiveColliders) {
     EXPECT_EQ(phys.raycast({middle, {1, 0, 0}})->gameObject->name(), "outer");
 }
 
+TEST_F(Raycast, RefusesBrokenNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(phys.raycast({{nan, 1, 0}, {1, 0, 0}}));
+    EXPECT_FALSE(phys.raycast({middle, {nan, 0, 0}}));
+    EXPECT_TRUE(phys.raycastAll({middle, {kInfiniteDistance, 0, 0}}).empty());
+    EXPECT_FALSE(phys.sphereCast({middle, {1, 0, 0}}, nan));
+    // A collider moved to nowhere stays where it was; the rest of the scene works on.
+    GameObject& east = *world.find("east");
+    east.transform().setPosition({nan, 1.5f, 0});
+    world.runFrames(2);
+    auto hit = phys.raycast({middle, {1, 0, 0}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, &east);
+    EXPECT_NEAR(hit->distance, 5.0f, kEps);
+    EXPECT_EQ(phys.raycast({middle, {-1, 0, 0}})->gameObject->name(), "west");
+    CharacterController& player = addPlayer(world, {0, 0, 0});
+    EXPECT_EQ(player.move({nan, 0, 0}), kCollidedNone);
+    EXPECT_EQ(player.transform().position(), Vec3(0, 0, 0));
+}
+
 TEST_F(Raycast, HitsCollidersAddedWhileTimeStandsStill) {
     world.setTimeScale(0);
     world.runFrames(3);
@@ -280,7 +301,7 @@ TEST(RaycastMesh, FollowsEditsAndRefusesBrokenMeshes) {
     EXPECT_NEAR(hit->point.y, 1.0f, kEps);
 }
 
-TEST(SphereCast, FindsTheGroundUnderThePlayerButNotThePlayer) {
+TEST(PhysicsSphereCast, FindsTheGroundUnderThePlayerButNotThePlayer) {
     World world;
     addFloor(world, {-5, 0, -5}, {5, 0, 5});
     addBox(world, "mist", {0, 0.3f, 0}, {4, 0.2f, 4}, true);
