@@ -56,6 +56,21 @@ void pushQuad(std::vector<BillboardVertex>& out, const Vec3 corner[4], const Vec
 
 }  // namespace
 
+// Camera-facing quads share one set-up: unlit, blended, seen from both sides, not writing depth.
+void SceneRenderer::Impl::beginBillboards(const View& view, const RenderSettings& settings) {
+    unlit.use();
+    unlit.set("uModel", Mat4::identity());
+    unlit.set("uViewProjection", view.viewProjection);
+    unlit.set("uUvRect", Color{0, 0, 1, 1});
+    unlit.set("uColor", Color::white());
+    unlit.set("uEye", view.eye);
+    unlit.set("uMainTex", 0);
+    setFog(unlit, view, settings);
+    gl.Enable(GL_BLEND);
+    gl.Disable(GL_CULL_FACE);
+    gl.DepthMask(GL_FALSE);
+}
+
 void SceneRenderer::Impl::flushBillboards(GLuint texture, bool softDot, bool additive) {
     if (billboard.empty()) return;
     unlit.set("uSoftDot", softDot ? 1 : 0);
@@ -213,17 +228,7 @@ void SceneRenderer::Impl::drawMeshesAndSprites(const View& view, Visibility& vis
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance > b.distance;
     });
-    unlit.use();
-    unlit.set("uModel", Mat4::identity());
-    unlit.set("uViewProjection", view.viewProjection);
-    unlit.set("uUvRect", Color{0, 0, 1, 1});
-    unlit.set("uColor", Color::white());
-    unlit.set("uEye", view.eye);
-    unlit.set("uMainTex", 0);
-    setFog(unlit, view, settings);
-    gl.Enable(GL_BLEND);
-    gl.Disable(GL_CULL_FACE);  // sprites show from both sides
-    gl.DepthMask(GL_FALSE);
+    beginBillboards(view, settings);
     GLuint batchTexture = 0;
     for (const SpriteDraw& s : sprites) {
         const Sprite& sp = *s.renderer->sprite;
@@ -259,17 +264,7 @@ void SceneRenderer::Impl::drawParticles(const View& view, Visibility& visibility
             continue;
         if (!begun) {
             begun = true;
-            unlit.use();
-            unlit.set("uModel", Mat4::identity());
-            unlit.set("uViewProjection", view.viewProjection);
-            unlit.set("uUvRect", Color{0, 0, 1, 1});
-            unlit.set("uColor", Color::white());
-            unlit.set("uEye", view.eye);
-            unlit.set("uMainTex", 0);
-            setFog(unlit, view, settings);
-            gl.Enable(GL_BLEND);
-            gl.Disable(GL_CULL_FACE);
-            gl.DepthMask(GL_FALSE);
+            beginBillboards(view, settings);
         }
         for (const Particle& p : e->particles()) {
             float half = p.size * 0.5f;
@@ -307,16 +302,7 @@ void SceneRenderer::Impl::drawFlares(const View& view, Visibility& visibility, c
         pushQuad(billboard, corners, uvs, c);
     }
     if (billboard.empty()) return;
-    unlit.use();
-    unlit.set("uModel", Mat4::identity());
-    unlit.set("uViewProjection", view.viewProjection);
-    unlit.set("uUvRect", Color{0, 0, 1, 1});
-    unlit.set("uColor", Color::white());
-    unlit.set("uEye", view.eye);
-    setFog(unlit, view, settings);
-    gl.Enable(GL_BLEND);
-    gl.Disable(GL_CULL_FACE);
-    gl.DepthMask(GL_FALSE);
+    beginBillboards(view, settings);
     flushBillboards(cache.white(), true, true);
     gl.DepthMask(GL_TRUE);
     gl.Enable(GL_CULL_FACE);

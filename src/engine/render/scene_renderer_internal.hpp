@@ -107,6 +107,7 @@ struct SceneRenderer::Impl {
     void drawMeshesAndSprites(const View& view, Visibility& visibility, const RenderSettings& settings);
     void drawParticles(const View& view, Visibility& visibility, const RenderSettings& settings);
     void drawFlares(const View& view, Visibility& visibility, const RenderSettings& settings);
+    void beginBillboards(const View& view, const RenderSettings& settings);
     void flushBillboards(GLuint texture, bool softDot, bool additive);
 
     // screen images and effects
