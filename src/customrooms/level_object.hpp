@@ -13,11 +13,11 @@ namespace customrooms {
 // sits on the object's root. Every value comes from the template.
 class LevelObject : public world::LevelObjectService {
 public:
-    std::string ObjectID;  // the template the object was copied from
-    int EventState = 0;    // the room event's progress; 0 before the event has begun
+    std::string ObjectID;                      // the template the object was copied from
+    int EventState = 0;                        // the room event's progress; 0 before the event has begun
     engine::Handle<engine::GameObject> Event;  // the room's event object, inactive until the event starts
-    bool room = false;     // on for a placed room of the facility
-    std::string RoomID;    // saved and restored verbatim with the object
+    bool room = false;                         // on for a placed room of the facility
+    std::string RoomID;                        // saved and restored verbatim with the object
     bool spawnSprites = false;
     std::vector<engine::SpritePtr> roomSprites;
     int maxSpawnX = 0;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace frontend {
+
+// The generation scene: the hub, the map generator, the navigation surface,
+// the loading screen with its door spawner, the outbreak's alarm and sounds,
+// and the on-screen controls of play.
+void buildGenerationScene(engine::World& world);
+
+}  // namespace frontend

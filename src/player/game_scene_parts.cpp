@@ -1,0 +1,16 @@
+#include "player/game_scene_parts.hpp"
+
+#include "engine/core/world.hpp"
+#include "frontend/zev_loading.hpp"
+#include "player/zev173_spawner.hpp"
+
+namespace player {
+
+std::vector<frontend::ScenePart> gameSceneParts() {
+    return {{"GRID_Generation", [](engine::World& w) {
+                 auto& spawner = w.createObject("ZEV173Spawner").addComponent<ZEV173Spawner>();
+                 if (auto* screen = w.findObjectOfType<frontend::ZEVLoading>(true)) spawner.loadScreen = &screen->gameObject();
+             }}};
+}
+
+}  // namespace player

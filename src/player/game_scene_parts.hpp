@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+#include "frontend/scenes.hpp"
+
+namespace player {
+
+// What the player subsystem puts into the game's scenes: the spawner that
+// places the player of a new game.
+std::vector<frontend::ScenePart> gameSceneParts();
+
+}  // namespace player

@@ -1,0 +1,157 @@
+// The generator of the built-in pictures and clips: the same path always
+// gives the same file, signs carry readable text, and each family of sounds
+// has its own shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "contentgen/generate.hpp"
+#include "contentgen/sound_families.hpp"
+#include "contentgen/texture_styles.hpp"
+
+namespace contentgen {
+namespace {
+
+const Generator& generator() {
+    static Generator g;
+    static bool loaded = [] {
+        std::string error;
+        const char* source = std::getenv("FACILITY_SOURCE_DIR");
+        bool ok = g.load(std::string(source ? source : ".") + "/assets", defaultFontFile(), &error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }();
+    (void)loaded;
+    return g;
+}
+
+TEST(ContentGenerator, TheSamePathAlwaysGivesTheSameFile) {
+    for (const char* path : {"GFX/map/concrete.jpg", "GFX/map/label173.jpg", "GFX/items/doc173.jpg"}) {
+        engine::Texture a = generator().texture(path), b = generator().texture(path);
+        EXPECT_EQ(a.rgba, b.rgba) << path;
+    }
+    for (const char* path : {"SFX/Step/Step1", "SFX/Door/DoorOpen1", "SFX/Music/Menu"})
+        EXPECT_EQ(generator().clip(path).samples, generator().clip(path).samples) << path;
+    // Pictures of one rule still differ from each other.
+    EXPECT_NE(generator().texture("GFX/map/label008.jpg").rgba, generator().texture("GFX/map/label012.jpg").rgba);
+    EXPECT_NE(generator().clip("SFX/Step/Step1").samples, generator().clip("SFX/Step/Step2").samples);
+}
+
+// Share of the pixels in a box that are much darker than the picture's corner.
+double inkIn(const engine::Texture& t, int x0, int y0, int x1, int y1) {
+    auto grey = [&](int x, int y) {
+        std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4;
+        return (t.rgba[i] + t.rgba[i + 1] + t.rgba[i + 2]) / 3;
+    };
+    const int paper = grey(t.width / 2, t.height / 10);
+    int ink = 0, n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n)
+            if (grey(x, y) < paper - 80) ++ink;
+    return static_cast<double>(ink) / n;
+}
+
+TEST(ContentGenerator, SignsCarryTheirLabelAcrossTheirMiddle) {
+    TextureRule rule;
+    rule.style = "sign";
+    rule.base = {0.9f, 0.9f, 0.85f, 1};
+    rule.ink = {0.05f, 0.05f, 0.05f, 1};
+    rule.width = 256;
+    rule.height = 128;
+    Canvas blank = paintTexture(rule, 1, {}, generator().font);
+    Canvas labelled = paintTexture(rule, 1, {"ZEV-173"}, generator().font);
+    engine::Texture a = blank.toTexture("a"), b = labelled.toTexture("b");
+    EXPECT_LT(inkIn(a, 40, 40, 216, 88), 0.01);
+    EXPECT_GT(inkIn(b, 40, 40, 216, 88), 0.12) << "no text across the sign";
+    // The label is drawn from the rule's text with the picture's own number.
+    EXPECT_EQ(expandText("ZEV-{digits}", "GFX/map/label173.jpg"), "ZEV-173");
+    EXPECT_EQ(expandText("{tail}", "GFX/items/INVkey1.jpg"), "key1");
+    EXPECT_EQ(expandText("{upper}", "GFX/screens/drL.jpg"), "DRL");
+}
+
+TEST(ContentGenerator, EachFamilyOfSoundsHasItsOwnShape) {
+    struct Case {
+        const char* path;
+        float minSeconds, maxSeconds;
+    };
+    const Case cases[] = {
+        {"SFX/Step/Step1", 0.1f, 0.35f},
+        {"SFX/Step/RunMetal1", 0.1f, 0.3f},
+        {"SFX/Door/DoorOpen1", 0.8f, 2.0f},
+        {"SFX/Door/BigDoorClose1", 2.0f, 3.5f},
+        {"SFX/Alarm/Alarm", 2.5f, 5.0f},
+        {"SFX/Ambient/Zone1/Ambient1", 3.0f, 6.0f},
+        {"SFX/Music/HeavyContainment", 5.0f, 12.0f},
+        {"SFX/Room/Intro/Guard/Conversation1a", 0.5f, 2.5f},
+        {"SFX/Interact/Button", 0.1f, 0.5f},
+        {"SFX/Character/D9341/Heartbeat", 0.5f, 1.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::AudioClip clip = generator().clip(c.path);
+        EXPECT_EQ(clip.frequency, kSampleRate);
+        EXPECT_GE(clip.length(), c.minSeconds);
+        EXPECT_LE(clip.length(), c.maxSeconds);
+        float peak = 0;
+        for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+        EXPECT_GT(peak, 0.3f) << "silent";
+        EXPECT_LE(peak, 1.0f) << "clipped";
+    }
+    // A step is over almost at once; a drone holds its level to the end.
+    auto energyShare = [](const engine::AudioClip& clip, float fromSeconds) {
+        double all = 0, late = 0;
+        for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+            double e = clip.samples[i] * clip.samples[i];
+            all += e;
+            if (static_cast<float>(i) / clip.frequency >= fromSeconds) late += e;
+        }
+        return late / all;
+    };
+    EXPECT_LT(energyShare(generator().clip("SFX/Step/Step1"), 0.08f), 0.2);
+    EXPECT_GT(energyShare(generator().clip("SFX/Music/HeavyContainment"), 3.0f), 0.3);
+    // Opening and closing sound different.
+    EXPECT_NE(generator().clip("SFX/Door/DoorOpen1").samples, generator().clip("SFX/Door/DoorClose1").samples);
+}
+
+TEST(ContentGenerator, MalformedRulesAreRefusedAndTheFirstMatchWins) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case textures[] = {
+        {R"({"rules": [{"match": "x"}]})", "no style"},
+        {R"({"rules": [{"style": "marble"}]})", "unknown style"},
+        {R"({"rules": [{"style": "solid", "base": "#12345"}]})", "base"},
+        {R"({"rules": [{"style": "solid", "size": [4096, 8]}]})", "size"},
+        {R"({"rules": 3})", "list of rules"},
+    };
+    for (const Case& c : textures) {
+        std::string error;
+        EXPECT_FALSE(parseTextureRules(c.json, &error)) << c.json;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    const Case sounds[] = {
+        {R"({"rules": [{"family": "opera"}]})", "unknown family"},
+        {R"({"rules": [{"family": "step", "length": 100}]})", "length"},
+        {R"({"rules": [{"match": 5, "family": "step"}]})", "match"},
+    };
+    for (const Case& c : sounds) {
+        std::string error;
+        EXPECT_FALSE(parseSoundRules(c.json, &error)) << c.json;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    auto rules = parseSoundRules(R"({"rules": [{"match": "Step/Run", "family": "step", "variant": "run"},
+        {"match": "Step/", "family": "step"}, {"family": "stinger"}]})",
+                                 &error);
+    ASSERT_TRUE(rules) << error;
+    EXPECT_EQ(rules->find("SFX/Step/Run3")->variant, "run");
+    EXPECT_EQ(rules->find("SFX/Step/Step3")->variant, "");
+    EXPECT_EQ(rules->find("SFX/Horror/Horror1")->family, "stinger");
+}
+
+}  // namespace
+}  // namespace contentgen

@@ -1,0 +1,127 @@
+#pragma once
+// The game from its first scene over the built-in content: start-up, the menu,
+// a new game, the loading screen and play, driven through the same input a
+// player gives. Shared by the tests and the benchmarks, so it reports instead
+// of asserting.
+#include <string>
+#include <vector>
+
+#include "builtin/builtin_set.hpp"
+#include "builtin/content_folder.hpp"
+#include "content/builtin_content.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/input_field.hpp"
+#include "frontend/game_start.hpp"
+#include "frontend/scenes.hpp"
+#include "frontend/zev_loading.hpp"
+#include "mapgen/map_generator.hpp"
+#include "mapgen/room_record_port.hpp"
+#include "player/game_scene_parts.hpp"
+#include "player/player_object.hpp"
+
+namespace frontendtest {
+
+// The built-in player with the player's behaviours on its eyes' chain.
+inline engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer) {
+    return engine::makeTemplate(builtinPlayer->name, [builtinPlayer](engine::GameObject& root) {
+        builtinPlayer->build(root);
+        engine::Camera* camera = root.getComponentInChildren<engine::Camera>(true);
+        engine::Transform* cameraBody = root.transform().find("CameraBody");
+        player::addPlayerBehaviours(root, cameraBody->gameObject(), camera->gameObject());
+    });
+}
+
+// The built-in set, read once per program; null, with the reason, when it can't be read.
+inline const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
+    static builtin::BuiltinSet templates, everything;
+    static bool loadedTemplates = false, loadedEverything = false;
+    builtin::BuiltinSet& set = withAssets ? everything : templates;
+    bool& loaded = withAssets ? loadedEverything : loadedTemplates;
+    if (!loaded) loaded = set.load(builtin::defaultContentFolder(), withAssets, error);
+    return loaded ? &set : nullptr;
+}
+
+inline bool useBuiltinContent(bool withAssets, std::string* error) {
+    const builtin::BuiltinSet* found = builtinSet(withAssets, error);
+    if (!found) return false;
+    const builtin::BuiltinSet& set = *found;
+    auto& content = content::BuiltinContent::global();
+    content.clear();
+    set.assets().addTo(content);
+    for (const auto& room : set.rooms()) content.addTemplate(room);
+    content.addTemplate(set.door1());
+    content.addTemplate(set.door2());
+    content.addTemplate(playerWithBehaviours(set.player()));
+    mapgen::registerRoomRecordPort();
+    return true;
+}
+
+struct FacilityRun {
+    engine::QuietStderr quiet;
+    engine::World world;
+    engine::Input* input = nullptr;
+    std::string contentError;  // empty when the built-in content was read
+
+    explicit FacilityRun(bool withAssets = false) {
+        world.makeCurrent();
+        input = &world.addSystem<engine::Input>();
+        if (!useBuiltinContent(withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
+        frontend::registerScenes(world, player::gameSceneParts());
+    }
+
+    frontend::ZEVLoading* screen() const { return world.findObjectOfType<frontend::ZEVLoading>(true); }
+    std::string status() const {
+        return screen()->ZEVObjects[frontend::ZEVLoading::kStatus]->getComponent<engine::ui::Text>()->text;
+    }
+
+    // From the first scene to the main menu.
+    void startUp() {
+        world.loadSceneNow(frontend::kStartScene);
+        for (int i = 0; i < 500 && world.sceneName() != "MainMenu"; ++i) world.step(engine::World::kHeadlessStep);
+        world.step(engine::World::kHeadlessStep);
+    }
+
+    // Types the save name and seed into the menu and starts; steps until the
+    // generation scene is there.
+    bool startNewGame(const std::string& name, const std::string& seed) {
+        auto* menu = world.findObjectOfType<frontend::GameStart>();
+        if (!menu) return false;
+        menu->Name->setText(name);
+        menu->mapSeed->setText(seed);
+        menu->New();
+        for (int i = 0; i < 100 && world.sceneName() != "GRID_Generation"; ++i) world.step(engine::World::kHeadlessStep);
+        return world.sceneName() == "GRID_Generation";
+    }
+
+    // Steps until the loading screen waits for the tap (or has failed), keeping
+    // each new status text in order, the first one included.
+    std::vector<std::string> waitForTap() {
+        std::vector<std::string> seen;
+        for (int i = 0; i < 1000 && screen(); ++i) {
+            const std::string now = status();
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+            if (screen()->WaitForPlayer || screen()->failed()) break;
+            world.step(engine::World::kHeadlessStep);
+        }
+        return seen;
+    }
+
+    std::vector<std::string> newGame(const std::string& name, const std::string& seed) {
+        if (!startNewGame(name, seed)) return {};
+        return waitForTap();
+    }
+
+    void tap() {
+        input->beginTouch(1, {640, 360});
+        world.step(engine::World::kHeadlessStep);
+        input->endTouch(1, {640, 360});
+        world.step(engine::World::kHeadlessStep);
+    }
+
+    engine::GameObject* player() const { return world.findWithTag("Player"); }
+};
+
+}  // namespace frontendtest

@@ -1,0 +1,126 @@
+// A whole new game over the built-in content, as a player starts it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "devices/door_script.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "facility_run.hpp"
+#include "mapgen/room_shapes.hpp"
+#include "mapgen/rooms.hpp"
+#include "player/first_person_controller.hpp"
+
+using frontendtest::FacilityRun;
+
+namespace {
+
+// Where each room stands and how it is turned, and where each door stands.
+std::vector<std::string> layout(const engine::World& world) {
+    std::vector<std::string> out;
+    auto* generator = world.findObjectOfType<mapgen::MapGenerator>(true);
+    for (const auto& room : generator->spawnedRooms) {
+        const engine::Vec3 at = room->transform().position();
+        out.push_back(room->tag() + " " + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.z)) + " " +
+                      std::to_string(room->angle));
+    }
+    for (devices::DoorScript* door : world.findObjectsOfType<devices::DoorScript>()) {
+        const engine::Vec3 at = door->transform().position();
+        out.push_back("door " + std::to_string(std::lround(at.x * 10)) + "," + std::to_string(std::lround(at.z * 10)) +
+                      (door->opened ? " open" : " shut"));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(NewGame, SeedFortyTwoReachesPlayThroughEveryStageWithTheSameFacilityEachTime) {
+    std::vector<std::string> first;
+    for (int run = 0; run < 2; ++run) {
+        FacilityRun game;
+        ASSERT_EQ(game.contentError, "");
+        game.startUp();
+        ASSERT_EQ(game.world.sceneName(), "MainMenu");
+        const std::vector<std::string> seen = game.newGame("first run", "42");
+        EXPECT_EQ(seen, (std::vector<std::string>{"Generating Map 0%: Spawning Rooms", "Generating Map 25%: Spawning NPC's",
+                                                 "Generating Map 50%: Generating Navigation Mesh",
+                                                 "Generating Map 75%: Spawning Doors", "Click on the screen to continue"}));
+        ASSERT_TRUE(game.screen()->WaitForPlayer);
+        EXPECT_EQ(game.world.findObjectOfType<mapgen::MapGenerator>()->randomSeed, 42);
+
+        engine::GameObject* player = game.player();
+        ASSERT_NE(player, nullptr);
+        engine::GameObject* marker = game.world.findWithTag("playerspawn");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_LT(engine::distance(player->transform().position(), marker->transform().position()), 0.05f);
+
+        game.world.runFor(1.5);  // the doors' duplicate check has run
+        const std::vector<std::string> facility = layout(game.world);
+        EXPECT_GT(facility.size(), 50u);
+        if (run == 0) {
+            first = facility;
+        } else {
+            EXPECT_EQ(facility, first);
+        }
+
+        game.tap();
+        EXPECT_FALSE(game.screen()->gameObject().activeSelf());
+        EXPECT_TRUE(player->getComponent<player::FirstPersonController>()->enabled());
+        EXPECT_TRUE(player->getComponent<engine::CharacterController>()->enabled());
+    }
+}
+
+TEST(NewGame, ThePlayerWalksOutOfTheStartRoomAndThroughItsDoorIntoTheNextRoom) {
+    FacilityRun game;
+    ASSERT_EQ(game.contentError, "");
+    game.startUp();
+    game.newGame("walk", "42");
+    ASSERT_TRUE(game.screen()->WaitForPlayer);
+    game.world.runFor(1.5);
+    game.tap();
+    engine::GameObject* player = game.player();
+    ASSERT_NE(player, nullptr);
+    const engine::Vec3 start = player->transform().position();
+    const float floorHeight = start.y;
+
+    // The start room's only way out is ahead, through the nearest door.
+    devices::DoorScript* door = nullptr;
+    for (devices::DoorScript* d : game.world.findObjectsOfType<devices::DoorScript>())
+        if (!door || engine::distance(d->transform().position(), start) < engine::distance(door->transform().position(), start))
+            door = d;
+    ASSERT_NE(door, nullptr);
+    ASSERT_FALSE(door->opened);
+    const engine::Vec3 doorAt = door->transform().position();
+    const engine::Vec3 ahead = player->transform().forward();
+    ASSERT_GT(engine::dot((doorAt - start).normalized(), ahead), 0.99f);
+
+    // Walking up to the shut door stops at it.
+    game.input->pressKey(engine::KeyCode::W);
+    game.world.runFrames(250);
+    const float beforeDoor = engine::dot(player->transform().position() - doorAt, ahead);
+    EXPECT_LT(beforeDoor, 0.0f);
+    EXPECT_GT(beforeDoor, -1.0f);
+
+    // Once it is open the walk goes on through it into the room behind.
+    game.input->releaseKey(engine::KeyCode::W);
+    door->UseDoor(true);
+    game.world.runFrames(150);
+    game.input->pressKey(engine::KeyCode::W);
+    float lowest = floorHeight, highest = floorHeight;
+    for (int i = 0; i < 200; ++i) {
+        game.world.step(engine::World::kHeadlessStep);
+        lowest = std::min(lowest, player->transform().position().y);
+        highest = std::max(highest, player->transform().position().y);
+    }
+    EXPECT_GT(engine::dot(player->transform().position() - doorAt, ahead), 5.0f);
+    EXPECT_NEAR(lowest, floorHeight, 0.05f);
+    EXPECT_NEAR(highest, floorHeight, 0.05f);
+    mapgen::Rooms* inside = nullptr;
+    for (const auto& room : game.world.findObjectOfType<mapgen::MapGenerator>()->spawnedRooms) {
+        const engine::Vec3 d = room->transform().position() - player->transform().position();
+        if (std::fabs(d.x) < mapgen::kCellSize / 2 && std::fabs(d.z) < mapgen::kCellSize / 2) inside = room.get();
+    }
+    ASSERT_NE(inside, nullptr);
+    EXPECT_NE(inside->tag(), "start");
+}

@@ -1,0 +1,129 @@
+// The loading screen and the first frame of play drawn offscreen as a player
+// sees them; the pictures are kept in the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/render/gl_api.hpp"
+#include "engine/render/image_encode.hpp"
+#include "engine/render/render_services.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/render/window.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "facility_run.hpp"
+
+namespace {
+
+struct Picture {
+    engine::Texture texture;  // top row first
+    engine::Vec3 at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) + static_cast<std::size_t>(x)) * 4;
+        return {static_cast<float>(texture.rgba[i]), static_cast<float>(texture.rgba[i + 1]), static_cast<float>(texture.rgba[i + 2])};
+    }
+    // Mean brightness (0..255) of a band of rows, given as shares of the height from the top.
+    float bandBrightness(float from, float to) const {
+        double sum = 0;
+        int n = 0;
+        for (int y = static_cast<int>(from * texture.height); y < static_cast<int>(to * texture.height); ++y)
+            for (int x = 0; x < texture.width; x += 2, ++n) {
+                const engine::Vec3 c = at(x, y);
+                sum += (c.x + c.y + c.z) / 3;
+            }
+        return n ? static_cast<float>(sum / n) : 0.0f;
+    }
+    std::size_t colours() const {
+        std::set<std::uint32_t> seen;
+        for (std::size_t i = 0; i + 3 < texture.rgba.size(); i += 16)
+            seen.insert(static_cast<std::uint32_t>(texture.rgba[i] >> 3) << 10 | static_cast<std::uint32_t>(texture.rgba[i + 1] >> 3) << 5 |
+                        static_cast<std::uint32_t>(texture.rgba[i + 2] >> 3));
+        return seen.size();
+    }
+    float brightest() const {
+        float best = 0;
+        for (std::size_t i = 0; i + 3 < texture.rgba.size(); i += 4)
+            best = std::max(best, (texture.rgba[i] + texture.rgba[i + 1] + texture.rgba[i + 2]) / 3.0f);
+        return best;
+    }
+};
+
+class PlayRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // One window for the whole run; the driver's shader cache would write to the home folder.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+        static std::string error;
+        static engine::Window* shared = [] {
+            engine::WindowOptions options;
+            options.hidden = true;
+            options.vSync = false;
+            return engine::Window::open(options, &error).release();
+        }();
+        ASSERT_TRUE(shared) << "no offscreen GL 3.3 window: " << error;
+        window = shared;
+        game = std::make_unique<frontendtest::FacilityRun>(true);
+        ASSERT_EQ(game->contentError, "");
+        engine::addRenderServices(game->world);
+        renderer = &game->world.addSystem<engine::SceneRenderer>(*window);
+        ASSERT_TRUE(renderer->ready()) << renderer->error();
+        game->world.addSystem<engine::ui::UiSystem>(game->world);
+    }
+    void TearDown() override { game.reset(); }
+
+    // Steps one frame and reads the window's picture, the interface included.
+    Picture frame() {
+        engine::gl.Viewport(0, 0, window->width(), window->height());
+        game->world.step(engine::World::kHeadlessStep);
+        engine::Texture t;
+        t.width = window->width();
+        t.height = window->height();
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4);
+        engine::gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        engine::gl.ReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        // OpenGL reads bottom row first.
+        const std::size_t stride = static_cast<std::size_t>(t.width) * 4;
+        t.rgba.resize(rows.size());
+        for (int y = 0; y < t.height; ++y)
+            std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(t.height - 1 - y) * stride),
+                        stride, t.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * stride));
+        return {std::move(t)};
+    }
+    static void save(const Picture& p, const std::string& name) {
+        const char* dir = std::getenv("FACILITY_BUILD_DIR");
+        const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "images";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        EXPECT_TRUE(engine::writePng(folder / (name + ".png"), p.texture, &error)) << error;
+    }
+
+    engine::Window* window = nullptr;
+    engine::SceneRenderer* renderer = nullptr;
+    std::unique_ptr<frontendtest::FacilityRun> game;
+};
+
+}  // namespace
+
+TEST_F(PlayRender, TheLoadingScreenAndTheFirstFrameOfPlayShowWhatAPlayerShouldSee) {
+    game->startUp();
+    ASSERT_TRUE(game->startNewGame("look", "42"));
+    ASSERT_NE(game->screen(), nullptr);
+    const Picture loading = frame();
+    save(loading, "frontend_loading_screen");
+    // The slide's picture, name and description over its background, and the stage.
+    EXPECT_GT(loading.colours(), 20u);
+    EXPECT_GT(loading.brightest(), 200.0f);
+    game->waitForTap();
+    ASSERT_TRUE(game->screen()->WaitForPlayer);
+    save(frame(), "frontend_loading_screen_ready");
+
+    game->tap();
+    const Picture play = frame();
+    save(play, "frontend_first_play_frame");
+    // A lit room: the walls across the middle and the floor below are seen, not black.
+    EXPECT_GT(play.bandBrightness(0.35f, 0.6f), 25.0f);
+    EXPECT_GT(play.bandBrightness(0.8f, 1.0f), 25.0f);
+    EXPECT_GT(play.brightest(), 120.0f);
+    EXPECT_GT(play.colours(), 50u);
+}
