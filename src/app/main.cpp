@@ -10,7 +10,11 @@
 #include "engine/render/render_services.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/window.hpp"
-#include "startup_scene.hpp"
+#include "app/setup/game_setup.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "frontend/scenes.hpp"
+#include "frontend/scripted_start.hpp"
 
 namespace {
 
@@ -45,16 +49,26 @@ bool parseOptions(std::vector<std::string> args, Options& out) {
     return true;
 }
 
-void prepareWorld(engine::World& world, const Options& options) {
-    world.random().seed(static_cast<std::uint64_t>(options.seed));
+// False when the built-in content can't be read: there would be no rooms to play.
+bool prepareWorld(engine::World& world, const Options& options) {
+    std::string error;
+    if (!app::useBuiltinContent(true, &error)) {
+        engine::logError("The built-in content set can't be read: " + error);
+        return false;
+    }
     engine::addRenderServices(world);
-    world.registerScene("Startup", app::buildStartupScene);
+    app::registerGameScenes(world);
+    // A seed on the command line reproduces a run: a new game with that seed
+    // starts by itself, and headless runs also tap through the loading screen.
+    if (options.seed != 0) frontend::addScriptedStart(world, engine::text::formatInt(options.seed), options.headless);
+    return true;
 }
 
 int runHeadless(const Options& options) {
     engine::World world;
-    prepareWorld(world, options);
-    world.loadSceneNow("Startup");
+    if (!prepareWorld(world, options)) return 1;
+    world.addSystem<engine::ui::UiSystem>(world);
+    world.loadSceneNow(frontend::kStartScene);
     long long frames = options.frames >= 0 ? options.frames : 600;
     for (long long i = 0; i < frames; ++i) world.step(engine::World::kHeadlessStep);
     engine::logInfo("Ran " + engine::text::formatInt(frames) + " frames");
@@ -69,13 +83,15 @@ int runDesktop(const Options& options) {
         return 1;
     }
     engine::World world;
-    prepareWorld(world, options);
+    if (!prepareWorld(world, options)) return 1;
     auto& renderer = world.addSystem<engine::SceneRenderer>(*window);
     if (!renderer.ready()) {
         std::fprintf(stderr, "facility: cannot draw: %s\n", renderer.error().c_str());
         return 1;
     }
-    world.loadSceneNow("Startup");
+    // After the renderer, so the widgets draw over the scene.
+    world.addSystem<engine::ui::UiSystem>(world);
+    world.loadSceneNow(frontend::kStartScene);
     engine::DesktopLoop(world, *window).run(options.frames);
     return 0;
 }

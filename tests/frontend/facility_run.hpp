@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "builtin/builtin_set.hpp"
-#include "builtin/content_folder.hpp"
+#include "app/setup/game_setup.hpp"
 #include "content/builtin_content.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -24,41 +23,6 @@
 
 namespace frontendtest {
 
-// The built-in player with the player's behaviours on its eyes' chain.
-inline engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer) {
-    return engine::makeTemplate(builtinPlayer->name, [builtinPlayer](engine::GameObject& root) {
-        builtinPlayer->build(root);
-        engine::Camera* camera = root.getComponentInChildren<engine::Camera>(true);
-        engine::Transform* cameraBody = root.transform().find("CameraBody");
-        player::addPlayerBehaviours(root, cameraBody->gameObject(), camera->gameObject());
-    });
-}
-
-// The built-in set, read once per program; null, with the reason, when it can't be read.
-inline const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
-    static builtin::BuiltinSet templates, everything;
-    static bool loadedTemplates = false, loadedEverything = false;
-    builtin::BuiltinSet& set = withAssets ? everything : templates;
-    bool& loaded = withAssets ? loadedEverything : loadedTemplates;
-    if (!loaded) loaded = set.load(builtin::defaultContentFolder(), withAssets, error);
-    return loaded ? &set : nullptr;
-}
-
-inline bool useBuiltinContent(bool withAssets, std::string* error) {
-    const builtin::BuiltinSet* found = builtinSet(withAssets, error);
-    if (!found) return false;
-    const builtin::BuiltinSet& set = *found;
-    auto& content = content::BuiltinContent::global();
-    content.clear();
-    set.assets().addTo(content);
-    for (const auto& room : set.rooms()) content.addTemplate(room);
-    content.addTemplate(set.door1());
-    content.addTemplate(set.door2());
-    content.addTemplate(playerWithBehaviours(set.player()));
-    mapgen::registerRoomRecordPort();
-    return true;
-}
-
 struct FacilityRun {
     engine::QuietStderr quiet;
     engine::World world;
@@ -68,8 +32,8 @@ struct FacilityRun {
     explicit FacilityRun(bool withAssets = false) {
         world.makeCurrent();
         input = &world.addSystem<engine::Input>();
-        if (!useBuiltinContent(withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
-        frontend::registerScenes(world, player::gameSceneParts());
+        if (!app::useBuiltinContent(withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
+        app::registerGameScenes(world);
     }
 
     frontend::ZEVLoading* screen() const { return world.findObjectOfType<frontend::ZEVLoading>(true); }

@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "facility_run.hpp"
+#include "frontend/scripted_start.hpp"
 #include "mapgen/room_shapes.hpp"
 #include "mapgen/rooms.hpp"
 #include "player/first_person_controller.hpp"
@@ -123,4 +124,21 @@ TEST(NewGame, ThePlayerWalksOutOfTheStartRoomAndThroughItsDoorIntoTheNextRoom) {
     }
     ASSERT_NE(inside, nullptr);
     EXPECT_NE(inside->tag(), "start");
+}
+
+TEST(NewGame, AScriptedStartPlaysTheSameGameWithoutAPlayerAtTheControls) {
+    for (bool tap : {false, true}) {
+        FacilityRun game;
+        ASSERT_EQ(game.contentError, "");
+        frontend::addScriptedStart(game.world, "42", tap);
+        game.startUp();
+        game.world.runFor(4.0);
+        ASSERT_EQ(game.world.sceneName(), "GRID_Generation") << tap;
+        EXPECT_EQ(game.world.findObjectOfType<mapgen::MapGenerator>(true)->randomSeed, 42);
+        auto* screen = game.screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->gameObject().activeSelf(), !tap);
+        EXPECT_EQ(screen->WaitForPlayer, !tap);
+        EXPECT_EQ(game.world.find("ScriptedStart"), nullptr);
+    }
 }

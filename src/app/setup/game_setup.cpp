@@ -1,0 +1,50 @@
+#include "app/setup/game_setup.hpp"
+
+#include "builtin/builtin_set.hpp"
+#include "builtin/content_folder.hpp"
+#include "content/builtin_content.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "frontend/scenes.hpp"
+#include "mapgen/room_record_port.hpp"
+#include "player/game_scene_parts.hpp"
+#include "player/player_object.hpp"
+
+namespace app {
+
+engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer) {
+    return engine::makeTemplate(builtinPlayer->name, [builtinPlayer](engine::GameObject& root) {
+        builtinPlayer->build(root);
+        engine::Camera* camera = root.getComponentInChildren<engine::Camera>(true);
+        engine::Transform* cameraBody = root.transform().find("CameraBody");
+        if (camera && cameraBody) player::addPlayerBehaviours(root, cameraBody->gameObject(), camera->gameObject());
+    });
+}
+
+const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
+    static builtin::BuiltinSet templates, everything;
+    static bool loadedTemplates = false, loadedEverything = false;
+    builtin::BuiltinSet& set = withAssets ? everything : templates;
+    bool& loaded = withAssets ? loadedEverything : loadedTemplates;
+    if (!loaded) loaded = set.load(builtin::defaultContentFolder(), withAssets, error);
+    return loaded ? &set : nullptr;
+}
+
+bool useBuiltinContent(bool withAssets, std::string* error) {
+    const builtin::BuiltinSet* found = builtinSet(withAssets, error);
+    if (!found) return false;
+    const builtin::BuiltinSet& set = *found;
+    auto& content = content::BuiltinContent::global();
+    content.clear();
+    set.assets().addTo(content);
+    for (const auto& room : set.rooms()) content.addTemplate(room);
+    content.addTemplate(set.door1());
+    content.addTemplate(set.door2());
+    content.addTemplate(playerWithBehaviours(set.player()));
+    mapgen::registerRoomRecordPort();
+    return true;
+}
+
+void registerGameScenes(engine::World& world) { frontend::registerScenes(world, player::gameSceneParts()); }
+
+}  // namespace app

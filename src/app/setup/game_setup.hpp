@@ -1,0 +1,32 @@
+#pragma once
+// The game's composition root: what a world needs to run the real game (the
+// built-in content, the ports the subsystems fill for one another, the scene
+// chain). The app and the end-to-end tests both start a game through it.
+#include <string>
+
+#include "engine/core/template.hpp"
+
+namespace builtin {
+class BuiltinSet;
+}
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// The built-in player with the player's behaviours on its eyes' chain.
+engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer);
+
+// The built-in set, read once per program (with or without its generated clips
+// and pictures); null, with the reason, when it can't be read.
+const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error);
+
+// Gives the built-in content its clips, pictures and templates and fills the
+// ports between subsystems. False, with the reason, when the set can't be read.
+bool useBuiltinContent(bool withAssets, std::string* error);
+
+// Registers the start-up chain of scenes on the world.
+void registerGameScenes(engine::World& world);
+
+}  // namespace app
