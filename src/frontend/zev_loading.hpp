@@ -30,7 +30,7 @@ class MainMenuPreferences;
 class ZEVLoading : public mapgen::LoadingScreenService {
 public:
     // The widgets of ZEVObjects, by index.
-    enum Widget { kPicture = 0, kName = 1, kDescription = 2, kBackground = 3, kPanel = 4, kStatus = 5, kWidgetCount = 6 };
+    enum Widget { kPicture = 0, kName = 1, kDescription = 2, kBackground = 3, kPanel = 4, kStatus = 5 };
 
     engine::Handle<engine::GameObject> input;  // the on-screen controls, hidden while loading
     engine::Handle<engine::GameObject> newGameRoot;

@@ -24,10 +24,8 @@ void MouseLook::InitLook(engine::World& world, engine::Transform& character, eng
 }
 
 engine::Quat MouseLook::ClampPitch(engine::Quat q) const {
-    // q and -q are the same turn; with w kept positive the half angle stays
-    // within +-90 degrees, and a w of 0 (a half turn) still gives a number.
-    if (q.w < 0) q = {-q.x, -q.y, -q.z, -q.w};
-    q.w = std::max(q.w, kSmallestW);
+    // A half turn has a w of exactly 0, and 0 / 0 in y or z would be no number.
+    if (std::fabs(q.w) < kSmallestW) q.w = std::copysign(kSmallestW, q.w);
     q.x /= q.w;
     q.y /= q.w;
     q.z /= q.w;

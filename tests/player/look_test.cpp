@@ -27,6 +27,13 @@ TEST(MouseLook, ClampPitchKeepsEveryTurnWithinTheLimitsAndANumber) {
             EXPECT_NEAR(pitch, degrees, 0.01f);
         }
     }
+    // Half turns, whose w is exactly 0.
+    for (engine::Quat half : {engine::Quat{1, 0, 0, 0}, engine::Quat{-1, 0, 0, 0}}) {
+        const engine::Quat q = look.ClampPitch(half);
+        ASSERT_TRUE(finite(q)) << half.x;
+        const float pitch = signedDegrees(q.eulerAngles().x);
+        EXPECT_NEAR(std::fabs(pitch), 90.0f, 0.01f) << half.x;
+    }
     // Negated, the same turn gives the same answer.
     const engine::Quat a = look.ClampPitch(engine::Quat::euler(60, 0, 0));
     const engine::Quat n = engine::Quat::euler(60, 0, 0);
