@@ -11,6 +11,8 @@
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/window.hpp"
 #include "app/setup/game_setup.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/openal_backend.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "frontend/scenes.hpp"
@@ -67,6 +69,7 @@ bool prepareWorld(engine::World& world, const Options& options) {
 int runHeadless(const Options& options) {
     engine::World world;
     if (!prepareWorld(world, options)) return 1;
+    world.addSystem<engine::AudioSystem>();  // records what would play
     world.addSystem<engine::ui::UiSystem>(world);
     world.loadSceneNow(frontend::kStartScene);
     long long frames = options.frames >= 0 ? options.frames : 600;
@@ -89,6 +92,7 @@ int runDesktop(const Options& options) {
         std::fprintf(stderr, "facility: cannot draw: %s\n", renderer.error().c_str());
         return 1;
     }
+    world.addSystem<engine::AudioSystem>(engine::openSoundDevice());
     // After the renderer, so the widgets draw over the scene.
     world.addSystem<engine::ui::UiSystem>(world);
     world.loadSceneNow(frontend::kStartScene);
