@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "builtin/content_folder.hpp"
 #include "builtin/door_template.hpp"
 #include "builtin/player_template.hpp"
 #include "builtin/room_description.hpp"
 #include "builtin/room_template.hpp"
 #include "engine/platform/files.hpp"
-#include "engine/platform/log.hpp"
 
 namespace builtin {
 namespace {
@@ -82,14 +80,6 @@ void BuiltinSet::addTo(content::BuiltinContent& into) const {
     for (const engine::TemplatePtr& room : rooms_) into.addTemplate(room);
     for (const engine::TemplatePtr& t : {door1_, door2_, player_})
         if (t) into.addTemplate(t);
-}
-
-bool installBuiltinContent(content::BuiltinContent& into, std::string* error) {
-    BuiltinSet set;
-    if (!set.load(defaultContentFolder(), true, error)) return false;
-    for (const std::string& problem : set.assets().problems()) engine::logWarning("Built-in content: " + problem);
-    set.addTo(into);
-    return true;
 }
 
 }  // namespace builtin

@@ -41,9 +41,4 @@ private:
     engine::TemplatePtr door1_, door2_, player_, roomHolder_;
 };
 
-// At start-up: loads the set from the build's content folder with its clips
-// and pictures and gives it to the built-in content. False, with the reason,
-// when a description is unusable; asset files that fail are logged.
-bool installBuiltinContent(content::BuiltinContent& into, std::string* error);
-
 }  // namespace builtin

@@ -24,13 +24,13 @@ constexpr float kTriggerInset = 0.25f;
 constexpr float kLampDrop = 0.35f;  // the light hangs this far below its fixture
 
 struct Prop {
-    PropSpec spec;
+    PropSpec desc;
     engine::MeshPtr mesh;
     engine::MaterialPtr material;
 };
 
 struct Lamp {
-    LampSpec spec;
+    LampSpec desc;
     engine::Vec3 fixture;  // on the ceiling
 };
 
@@ -60,9 +60,9 @@ engine::Bounds triggerBox(const FloorPlan& plan) {
 // or, when it names none, one lamp in its middle.
 std::vector<Lamp> lampsOf(const RoomDescription& room, const FloorPlan& plan, unsigned openings) {
     std::vector<Lamp> lamps;
-    auto place = [&](const LampSpec& spec) {
-        float h = plan.height(FloorPlan::tileOf(spec.x), FloorPlan::tileOf(spec.z));
-        if (h > 0) lamps.push_back({spec, {spec.x, h, spec.z}});
+    auto place = [&](const LampSpec& desc) {
+        float h = plan.height(FloorPlan::tileOf(desc.x), FloorPlan::tileOf(desc.z));
+        if (h > 0) lamps.push_back({desc, {desc.x, h, desc.z}});
     };
     const float reach = 6.5f;
     for (auto [side, x, z] : {std::tuple{mapgen::kLeft, -reach, 0.0f},
@@ -71,7 +71,7 @@ std::vector<Lamp> lampsOf(const RoomDescription& room, const FloorPlan& plan, un
                               {mapgen::kDown, 0.0f, -reach}})
         if (openings & side) place({x, z, room.style.light, 1.0f, 8});
     if (room.lamps.empty()) place({0, 0, room.style.light, 1.0f, 9});
-    for (const LampSpec& spec : room.lamps) place(spec);
+    for (const LampSpec& desc : room.lamps) place(desc);
     return lamps;
 }
 
@@ -86,10 +86,10 @@ std::shared_ptr<const RoomModel> modelOf(const RoomDescription& room, MaterialLi
                              materials.textured(s.lowerWall.empty() ? s.wall : s.lowerWall),
                              materials.textured(s.ceiling)};
     model->trigger = triggerBox(plan);
-    for (const PropSpec& spec : room.props) {
-        engine::MaterialPtr m = spec.texture.empty() ? materials.plain(spec.color, spec.emission)
-                                                     : materials.textured(spec.texture, spec.color, spec.emission);
-        model->props.push_back({spec, meshes.get(spec.shape, spec.size), std::move(m)});
+    for (const PropSpec& desc : room.props) {
+        engine::MaterialPtr m = desc.texture.empty() ? materials.plain(desc.color, desc.emission)
+                                                     : materials.textured(desc.texture, desc.color, desc.emission);
+        model->props.push_back({desc, meshes.get(desc.shape, desc.size), std::move(m)});
     }
     model->lamps = lampsOf(room, plan, openings);
     model->fixtureMesh = meshes.get(PropShape::Box, {1.0f, 0.06f, 0.3f});
@@ -125,21 +125,21 @@ void addLamps(engine::GameObject& root, const RoomModel& model) {
         glow.transform().setLocalPosition({0, -kLampDrop, 0});
         auto& light = glow.addComponent<engine::Light>();
         light.type = engine::LightType::Point;
-        light.color = lamp.spec.color;
-        light.intensity = lamp.spec.intensity;
-        light.range = lamp.spec.range;
+        light.color = lamp.desc.color;
+        light.intensity = lamp.desc.intensity;
+        light.range = lamp.desc.range;
     }
 }
 
 void addProps(engine::GameObject& root, const RoomModel& model) {
     for (const Prop& prop : model.props) {
-        engine::GameObject& o = root.createChild(prop.spec.name);
-        o.transform().setLocalPosition(prop.spec.at);
-        o.transform().setLocalEulerAngles({0, prop.spec.turn, 0});
+        engine::GameObject& o = root.createChild(prop.desc.name);
+        o.transform().setLocalPosition(prop.desc.at);
+        o.transform().setLocalEulerAngles({0, prop.desc.turn, 0});
         auto& r = o.addComponent<engine::MeshRenderer>();
         r.mesh = prop.mesh;
         r.setMaterial(prop.material);
-        if (prop.spec.solid) o.addComponent<engine::BoxCollider>().setSize(prop.spec.size);
+        if (prop.desc.solid) o.addComponent<engine::BoxCollider>().setSize(prop.desc.size);
     }
 }
 
@@ -150,11 +150,11 @@ void addMarkers(engine::GameObject& root, const RoomModel& model) {
         marker.transform().setLocalPosition(door.at);
         marker.transform().setLocalEulerAngles({0, door.turn, 0});
     }
-    for (const MarkerSpec& spec : model.room.markers) {
-        engine::GameObject& marker = root.createChild(spec.name);
-        if (!spec.tag.empty()) marker.setTag(spec.tag);
-        marker.transform().setLocalPosition(spec.at);
-        marker.transform().setLocalEulerAngles({0, spec.turn, 0});
+    for (const MarkerSpec& desc : model.room.markers) {
+        engine::GameObject& marker = root.createChild(desc.name);
+        if (!desc.tag.empty()) marker.setTag(desc.tag);
+        marker.transform().setLocalPosition(desc.at);
+        marker.transform().setLocalEulerAngles({0, desc.turn, 0});
     }
 }
 

@@ -96,7 +96,9 @@ TEST_F(BuiltinContentSet, ClipsAnswerTheNamesTheGameSearchesFor) {
         engine::AudioClipPtr found =
             s.whole ? content::LoadFiles::GetClp(list, s.part) : content::LoadFiles::GetClip(list, s.part);
         ASSERT_TRUE(found);
-        if (s.whole) EXPECT_EQ(found->name, s.part);
+        if (s.whole) {
+            EXPECT_EQ(found->name, s.part);
+        }
     }
 }
 

@@ -91,7 +91,9 @@ TEST_F(DoorsAndPlayer, AGeneratedDoorWithNoPartnerStaysAsDeadScenery) {
     for (auto* button : door.getComponentsInChildren<world::TesthandService>(true)) EXPECT_FALSE(button->door);
     int dead = 0;
     for (auto* r : door.getComponentsInChildren<engine::MeshRenderer>(true)) {
-        if (r->gameObject().name() == "Mesh1") EXPECT_FALSE(r->gameObject().activeSelf());
+        if (r->gameObject().name() == "Mesh1") {
+            EXPECT_FALSE(r->gameObject().activeSelf());
+        }
         if (r->gameObject().name() == "Mesh2" && r->enabled()) ++dead;
     }
     EXPECT_EQ(dead, 2) << "both buttons show their dead face";

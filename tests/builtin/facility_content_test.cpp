@@ -100,7 +100,9 @@ TEST(FacilityContent, RoomsNeverOverlapAndNeighboursShareTheirDoorMarkers) {
         for (const Opening& o : openingsOf(facility)) {
             ASSERT_LE(o.rooms.size(), 2u) << where(o);
             ASSERT_EQ(static_cast<std::size_t>(o.markers), o.rooms.size()) << "markers of " << where(o);
-            if (o.rooms.size() == 1) ASSERT_TRUE(mayFaceNothing(o)) << "an opening faces nothing: " << where(o);
+            if (o.rooms.size() == 1) {
+                ASSERT_TRUE(mayFaceNothing(o)) << "an opening faces nothing: " << where(o);
+            }
         }
     }
 }

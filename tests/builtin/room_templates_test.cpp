@@ -224,7 +224,9 @@ TEST_F(RoomTemplates, SpawnMarkersStandOnTheFloorOfTheRoomsTheLevelStartUses) {
         engine::GameObject& room = place(find(m.room));
         engine::GameObject* marker = world.find(m.name);
         ASSERT_TRUE(marker);
-        if (*m.tag) EXPECT_EQ(marker->tag(), m.tag);
+        if (*m.tag) {
+            EXPECT_EQ(marker->tag(), m.tag);
+        }
         auto floor = ray(marker->transform().position() + engine::Vec3{0, 0.5f, 0}, engine::Vec3::down(), 2.0f);
         ASSERT_TRUE(floor) << "no floor below the marker";
         EXPECT_NEAR(floor->point.y, 0.0f, 1e-3f);
