@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "contentgen/rule_list.hpp"
+
 #include "contentgen/sound_families.hpp"
 
 namespace contentgen {
@@ -42,28 +44,12 @@ bool parseRule(const Json& j, SoundRule& rule, std::string& why) {
 
 }  // namespace
 
-const SoundRule* SoundRules::find(std::string_view path) const {
-    for (const SoundRule& rule : rules)
-        if (path.find(rule.match) != std::string_view::npos) return &rule;
-    return nullptr;
-}
+const SoundRule* SoundRules::find(std::string_view path) const { return findRule(rules, path); }
 
 std::optional<SoundRules> parseSoundRules(std::string_view json, std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
-    std::string why;
-    if (root.is_discarded() || !root.is_object() || !root.contains("rules") || !root["rules"].is_array()) {
-        why = "not an object with a list of rules";
-    } else {
-        SoundRules out;
-        for (const Json& j : root["rules"]) {
-            SoundRule rule;
-            if (!parseRule(j, rule, why)) break;
-            out.rules.push_back(std::move(rule));
-        }
-        if (why.empty()) return out;
-    }
-    if (error) *error = why;
-    return std::nullopt;
+    auto rules = parseRuleList<SoundRule>(json, parseRule, error);
+    if (!rules) return std::nullopt;
+    return SoundRules{std::move(*rules)};
 }
 
 }  // namespace contentgen

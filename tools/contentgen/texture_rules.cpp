@@ -4,6 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "contentgen/rule_list.hpp"
+
 #include "contentgen/texture_styles.hpp"
 
 namespace contentgen {
@@ -83,28 +85,12 @@ std::string_view stemOf(std::string_view path) {
 
 }  // namespace
 
-const TextureRule* TextureRules::find(std::string_view path) const {
-    for (const TextureRule& rule : rules)
-        if (path.find(rule.match) != std::string_view::npos) return &rule;
-    return nullptr;
-}
+const TextureRule* TextureRules::find(std::string_view path) const { return findRule(rules, path); }
 
 std::optional<TextureRules> parseTextureRules(std::string_view json, std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
-    std::string why;
-    if (root.is_discarded() || !root.is_object() || !root.contains("rules") || !root["rules"].is_array()) {
-        why = "not an object with a list of rules";
-    } else {
-        TextureRules out;
-        for (const Json& j : root["rules"]) {
-            TextureRule rule;
-            if (!parseRule(j, rule, why)) break;
-            out.rules.push_back(std::move(rule));
-        }
-        if (why.empty()) return out;
-    }
-    if (error) *error = why;
-    return std::nullopt;
+    auto rules = parseRuleList<TextureRule>(json, parseRule, error);
+    if (!rules) return std::nullopt;
+    return TextureRules{std::move(*rules)};
 }
 
 std::string expandText(std::string_view line, std::string_view path) {
