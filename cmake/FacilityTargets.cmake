@@ -9,11 +9,15 @@ function(facility_library)
   facility_warnings(${ARG_NAME})
 endfunction()
 
-# facility_test(NAME <target> LINKS <targets...>): every .cpp in the calling folder, one GoogleTest binary.
+# facility_test(NAME <target> LINKS <targets...> [DRAWS]): every .cpp in the calling folder, one
+# GoogleTest binary. DRAWS: the binary renders through the software GL driver, whose own leaks are skipped.
 function(facility_test)
-  cmake_parse_arguments(ARG "" "NAME" "LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "DRAWS" "NAME" "LINKS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${ARG_NAME} ${sources})
+  if(ARG_DRAWS)
+    target_sources(${ARG_NAME} PRIVATE $<TARGET_OBJECTS:facility_software_gl_leaks>)
+  endif()
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} facility_test_main GTest::gtest GTest::gmock)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   facility_warnings(${ARG_NAME})

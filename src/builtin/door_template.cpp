@@ -5,6 +5,7 @@
 #include "builtin/door_motion.hpp"
 #include "builtin/room_geometry.hpp"
 #include "devices/door_script.hpp"
+#include "devices/testhand.hpp"
 #include "engine/core/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -78,7 +79,7 @@ engine::GameObject& addButton(engine::GameObject& root, const DoorModel& m, cons
     engine::GameObject& button = root.createChild(name);
     const float x = (kDoorWidth / 2 + (kConnectorWidth - kDoorWidth) / 4) * side;
     button.transform().setLocalPosition(own({x, 1.3f, side * (m.door.frameDepth / 2 + 0.03f)}));
-    button.addComponent<world::TesthandService>();
+    button.addComponent<devices::testhand>();
     button.addComponent<engine::BoxCollider>().setSize(own({0.26f, 0.36f, 0.08f}));
     for (const char* part : {"Mesh1", "Mesh2"}) {
         engine::GameObject& face = button.createChild(part);

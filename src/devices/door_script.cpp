@@ -1,33 +1,118 @@
 #include "devices/door_script.hpp"
 
+#include "content/load_files.hpp"
 #include "devices/door_registry.hpp"
 #include "engine/core/world.hpp"
+#include "world/room_templates.hpp"
+#include "world/services/creatures.hpp"
 
 namespace devices {
+
+namespace {
+
+constexpr const char* kCardRequired = "A keycard is required to operate this door.";
+constexpr const char* kNothingHappened = "The keycard was inserted into the slot but nothing happened.";
+constexpr const char* kCardAccepted = "The keycard was inserted into the slot.";
+constexpr const char* kHigherClearance = "A keycard with a higher security clearance is required to operate this door.";
+constexpr float kRoom2pdHorrorDelay = 1.0f;
+
+}  // namespace
 
 void DoorScript::awake() {
     DoorRegistry::of(world()).add(*this);
     RandomForDoorGeneration = world().random().range(1, 999999999);
 }
 
+void DoorScript::update() {
+    if (en) return;
+    ttttimet -= world().time().deltaTime;
+    if (ttttimet <= 0) en = true;
+}
+
 void DoorScript::describeMethods(engine::MethodTable& m) const {
     mapgen::GeneratedDoorService::describeMethods(m);
-    m.add("RemoveDuplicateDoor", &DoorScript::RemoveDuplicateDoor);
+    m.add("RemoveDuplicateDoor", &DoorScript::RemoveDuplicateDoor).add("PlayRoom2pdHorror", &DoorScript::PlayRoom2pdHorror);
 }
 
 void DoorScript::toggle(bool firstLeaf) {
     // The first leaf's sound stands for both leaves.
     played = !firstLeaf;
     timer = 7;
-    ttttimet = 1.35f;
+    ttttimet = kCoolDown;
     en = false;
     opened = !opened;
 }
 
 void DoorScript::UseDoor(bool forced) {
-    if (!forced) return;
-    toggle(true);
-    if (SecondDoor) SecondDoor->toggle(false);
+    if (forced) {
+        toggle(true);
+        if (SecondDoor) SecondDoor->toggle(false);
+        return;
+    }
+    auto* hub = world().findObjectOfType<world::RoomTemplates>();
+    if (!hub) return;  // the player's use needs the world it answers through
+    if (!checkpointLets(*hub)) return;
+    // The forest key item (-1) never satisfies a keyed door.
+    const bool unlocked = key == 0 || hub->UseKeyCard >= key;
+    answerButton(*hub, unlocked);
+    if (!elev && en && unlocked) toggle(true);
+    if (!openedByNTF && elev) elev->Call();
+    if (SecondDoor && SecondDoor->en && unlocked) SecondDoor->toggle(false);
+    if (room2pdDoor && opened) invoke("PlayRoom2pdHorror", kRoom2pdHorrorDelay);
+}
+
+bool DoorScript::checkpointLets(world::RoomTemplates& hub) {
+    if (!checkpoint && !checkpoint2) return true;
+    if (hub.UseKeyCard == 0) {
+        hub.ShowText(kCardRequired);
+        playOnButton(hub.keyfailed);
+        return false;
+    }
+    if (checkpoint && !checkpoint2 && hub.lczlockdown) {
+        hub.ShowText(kNothingHappened);
+        return false;
+    }
+    if (checkpoint2) {
+        auto* infectionRoom = world().findObjectOfType<world::ZEV008Service>();
+        if (infectionRoom && !infectionRoom->closed) {
+            hub.ShowText(kNothingHappened);
+            return false;
+        }
+    }
+    return true;
+}
+
+void DoorScript::answerButton(world::RoomTemplates& hub, bool unlocked) {
+    if (key == 0) {
+        playOnButton(hub.pressed);
+        return;
+    }
+    if (hub.UseKeyCard == 0) {
+        hub.ShowText(kCardRequired);
+        playOnButton(hub.keyfailed);
+    } else if (unlocked) {
+        hub.ShowText(kCardAccepted);
+        playOnButton(hub.keyentered);
+    } else {
+        hub.ShowText(kHigherClearance);
+        playOnButton(hub.keyfailed);
+    }
+}
+
+void DoorScript::playOnButton(const engine::AudioClipPtr& clip) {
+    if (!aud2) return;
+    aud2->setClip(clip);
+    aud2->play();
+}
+
+void DoorScript::PlayRoom2pdHorror() {
+    if (!room2pdDoor) return;  // a second use within the second already played it
+    if (auto* files = world().findObjectOfType<content::LoadFiles>()) {
+        engine::GameObject* player = world().findWithTag("Player");
+        auto* source = player ? player->getComponent<engine::AudioSource>() : nullptr;
+        if (source) source->playOneShot(content::LoadFiles::GetClip(files->SelectedMod.sounds.HorrorSFX, "Horror16"));
+    }
+    room2pdDoor = false;
 }
 
 }  // namespace devices

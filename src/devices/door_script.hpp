@@ -3,31 +3,50 @@
 #include "engine/core/handle.hpp"
 #include "mapgen/generated_door_service.hpp"
 
+namespace world {
+class RoomTemplates;
+}
+
 namespace devices {
 
-// The record of one door leaf: its state and the fields by which generated doors
-// remove their duplicates.
+// The record of one door leaf: its state, the player's use with its keycard
+// rules, and the fields by which generated doors remove their duplicates.
 class DoorScript : public mapgen::GeneratedDoorService {
 public:
     // The paired second leaf of a double door; every toggle of this leaf toggles it too.
     engine::Handle<DoorScript> SecondDoor;
     bool opened = false;
+    // Refuses the player's use with no card in use and while the light zone is locked down.
+    bool checkpoint = false;
+    // While set, the player's use does not call the door's elevator.
+    bool openedByNTF = false;
     // The sound of the current state has been played.
     bool played = true;
     float timer = 10;
     // Accepts a player's use; false during the cool-down.
     bool en = true;
     float ttttimet = 1.35f;
+    // Keycard level needed, 1 to 6; 0 opens without a card.
+    int key = 0;
     // The button or card-slot source.
     engine::Handle<engine::AudioSource> aud2;
     // Tie-break number of the duplicate check, drawn when the door is made.
     int RandomForDoorGeneration = 0;
     // The nearest other generated door, found by the duplicate check.
     engine::Handle<DoorScript> NearestDoor;
+    // Refuses the player's use with no card in use and while the infection room is locked down.
+    bool checkpoint2 = false;
+    // The player hears a horror sound once, a second after first opening this door.
+    bool room2pdDoor = false;
 
-    // Forced use toggles this leaf and its second leaf whatever the door's rules.
-    // The player's use, with its keycard rules, is not handled here.
+    static constexpr float kCoolDown = 1.35f;
+
+    // Forced use toggles this leaf and its second leaf whatever the door's
+    // rules; the player's use checks checkpoints and keycards, answers with the
+    // button's line and clip and calls the door's elevator.
     void UseDoor(bool forced) override;
+    bool IsOpened() const { return opened; }
+    void PlayRoom2pdHorror();
 
     void CDG() override;
     // Of two coinciding generated doors the one with the smaller number goes; a
@@ -38,11 +57,16 @@ public:
     float DistanceToDoor(const DoorScript& other) const;
 
     void awake() override;
+    void update() override;
     void describeMethods(engine::MethodTable& m) const override;
 
 private:
     void toggle(bool firstLeaf);
     void makeInert();
+    // False, after telling the player why, when a checkpoint refuses the use.
+    bool checkpointLets(world::RoomTemplates& hub);
+    void answerButton(world::RoomTemplates& hub, bool unlocked);
+    void playOnButton(const engine::AudioClipPtr& clip);
 };
 
 }  // namespace devices

@@ -13,10 +13,6 @@
 #include "mapgen/door_spawner.hpp"
 #include "mapgen/map_generator.hpp"
 
-// Mesa's software driver keeps one block of its own unreachable after drawing
-// a scene of this size; it is the driver's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
-
 namespace builtin {
 namespace {
 

@@ -4,7 +4,7 @@
 #include "devices/door_script.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/renderers.hpp"
-#include "world/services/items.hpp"
+#include "devices/testhand.hpp"
 
 namespace devices::fixture {
 
@@ -16,7 +16,7 @@ inline engine::TemplatePtr doorTemplate(const char* name = "Door1") {
         button.createChild("Frame").addComponent<engine::MeshRenderer>().setEnabled(false);
         door.aud2 = &button.addComponent<engine::AudioSource>();
         root.createChild("Leaf").addComponent<engine::MeshRenderer>();
-        root.createChild("Button point").addComponent<world::TesthandService>().door = &door;
+        root.createChild("Button point").addComponent<testhand>().door = &door;
     });
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "devices/door_script.hpp"
+#include "devices/testhand.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "facility_run.hpp"
@@ -12,6 +13,7 @@
 #include "mapgen/room_shapes.hpp"
 #include "mapgen/rooms.hpp"
 #include "player/first_person_controller.hpp"
+#include "world/room_templates.hpp"
 
 using frontendtest::FacilityRun;
 
@@ -103,9 +105,34 @@ TEST(NewGame, ThePlayerWalksOutOfTheStartRoomAndThroughItsDoorIntoTheNextRoom) {
     EXPECT_LT(beforeDoor, 0.0f);
     EXPECT_GT(beforeDoor, -1.0f);
 
-    // Once it is open the walk goes on through it into the room behind.
+    // Sidestepping to the button beside the door brings the hand to it; the use key opens the door.
     game.input->releaseKey(engine::KeyCode::W);
-    door->UseDoor(true);
+    devices::testhand* button = nullptr;
+    for (devices::testhand* b : door->gameObject().getComponentsInChildren<devices::testhand>())
+        if (!button || engine::distance(b->transform().position(), player->transform().position()) <
+                           engine::distance(button->transform().position(), player->transform().position()))
+            button = b;
+    ASSERT_NE(button, nullptr);
+    auto* hub = game.world.findObjectOfType<world::RoomTemplates>();
+    EXPECT_FALSE(hub->usehand);
+    const engine::Vec3 right = player->transform().right();
+    const bool toTheRight = engine::dot(button->transform().position() - player->transform().position(), right) > 0;
+    game.input->pressKey(toTheRight ? engine::KeyCode::D : engine::KeyCode::A);
+    for (int i = 0; i < 300 && !hub->usehand; ++i) game.world.step(engine::World::kHeadlessStep);
+    game.input->releaseAll();
+    ASSERT_EQ(hub->usehand.get(), &button->gameObject());
+    game.input->pressKey(engine::KeyCode::E);
+    game.world.step(engine::World::kHeadlessStep);
+    game.input->releaseKey(engine::KeyCode::E);
+    EXPECT_TRUE(door->opened);
+
+    // Once it is open the walk goes on through it into the room behind.
+    const engine::Vec3 side = player->transform().position();
+    game.input->pressKey(toTheRight ? engine::KeyCode::A : engine::KeyCode::D);
+    for (int i = 0; i < 300 && std::fabs(engine::dot(player->transform().position() - doorAt, right)) > 0.1f; ++i)
+        game.world.step(engine::World::kHeadlessStep);
+    game.input->releaseAll();
+    EXPECT_GT(engine::distance(side, player->transform().position()), 0.5f);
     game.world.runFrames(150);
     game.input->pressKey(engine::KeyCode::W);
     float lowest = floorHeight, highest = floorHeight;

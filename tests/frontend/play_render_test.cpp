@@ -15,11 +15,6 @@
 #include "engine/ui/ui_system.hpp"
 #include "facility_run.hpp"
 
-// Mesa's software driver loses one small block of its own when pixels are read
-// back after the built-in rooms have been drawn; the block is the driver's,
-// not ours, and would fail every run under the leak checker.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
-
 namespace {
 
 struct Picture {

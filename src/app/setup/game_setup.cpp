@@ -5,6 +5,7 @@
 #include "content/builtin_content.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "events/hand_icons.hpp"
 #include "frontend/scenes.hpp"
 #include "mapgen/room_record_port.hpp"
 #include "player/game_scene_parts.hpp"
@@ -45,6 +46,10 @@ bool useBuiltinContent(bool withAssets, std::string* error) {
     return true;
 }
 
-void registerGameScenes(engine::World& world) { frontend::registerScenes(world, player::gameSceneParts()); }
+void registerGameScenes(engine::World& world) {
+    std::vector<frontend::ScenePart> parts = player::gameSceneParts();
+    for (frontend::ScenePart& part : events::gameSceneParts()) parts.push_back(std::move(part));
+    frontend::registerScenes(world, std::move(parts));
+}
 
 }  // namespace app

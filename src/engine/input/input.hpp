@@ -54,8 +54,10 @@ public:
     Vec2 mousePosition() const { return mousePosition_; }
     // The primary pointer went down this frame: a left click, or a finger
     // that touched the screen anywhere but on the move stick or a button
-    // (or on a button bound to Mouse0).
-    bool primaryPointerDown() const { return getMouseButtonDown(0); }
+    // (or on a button bound to Mouse0). The use key E counts as one, so a
+    // keyboard player uses things without aiming the cursor.
+    bool primaryPointerDown() const { return getMouseButtonDown(0) || getKeyDown(kUseKey); }
+    static constexpr KeyCode kUseKey = KeyCode::E;
 
     // ---- named axes and buttons
     // "Horizontal", "Vertical" (keys A/D, W/S and the arrows, eased; the move

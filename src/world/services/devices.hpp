@@ -9,8 +9,22 @@ namespace world {
 
 class ElevatorService : public engine::Component {
 public:
+    bool opened = false;  // a call is pending until the trip starts
+    bool played = true;   // the travel sound of this trip has played
+    bool time = false;    // a trip is under way and its timer runs
     float timer = -0.1f;  // above 0 while a trip is under way
     int i = 1;            // the floor (1 or 2) the cabin stands at
+
+    static constexpr float kTripSeconds = 8.1f;
+
+    // Starts a trip unless one is under way.
+    void Call() {
+        if (timer > 0) return;
+        opened = true;
+        timer = kTripSeconds;
+        played = false;
+        time = true;
+    }
 };
 
 class DoorScriptService : public engine::Component {

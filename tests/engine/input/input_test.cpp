@@ -72,6 +72,19 @@ TEST_F(InputFrames, MouseButtonsAreKeysToo) {
     EXPECT_FALSE(input->anyKey());
 }
 
+TEST_F(InputFrames, TheUseKeyIsAPrimaryPressOnlyInTheFrameItGoesDown) {
+    input->pressKey(KeyCode::E);
+    frame();
+    EXPECT_TRUE(input->primaryPointerDown());
+    EXPECT_FALSE(input->getMouseButtonDown(0));
+    frame();
+    EXPECT_FALSE(input->primaryPointerDown());  // held, not pressed again
+    input->releaseKey(KeyCode::E);
+    input->pressKey(KeyCode::F);
+    frame();
+    EXPECT_FALSE(input->primaryPointerDown());
+}
+
 TEST_F(InputFrames, KeyAxesEaseAndRawAxesJump) {
     input->pressKey(KeyCode::D);
     frame();

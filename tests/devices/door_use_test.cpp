@@ -1,0 +1,154 @@
+// The player's use of a door through its button: keycards, checkpoints, the
+// cool-down, double doors, elevator calls and the one-time room2pd sound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devices/door_scene.hpp"
+
+namespace devices {
+namespace {
+
+constexpr const char* kCardRequired = "A keycard is required to operate this door.";
+constexpr const char* kNothingHappened = "The keycard was inserted into the slot but nothing happened.";
+constexpr const char* kCardAccepted = "The keycard was inserted into the slot.";
+constexpr const char* kHigherClearance = "A keycard with a higher security clearance is required to operate this door.";
+
+struct Elevator : world::ElevatorService {};
+
+struct UseScene : fixture::DoorScene {
+    DoorScript* door = &addDoor({0, 0, 0});
+    std::string buttonClip() const { return door->aud2->clip() ? door->aud2->clip()->name : ""; }
+};
+
+TEST(DoorUse, KeycardsDecideTheLineTheClipAndWhetherTheDoorMoves) {
+    struct Case {
+        int key, card;
+        const char* line;
+        const char* clip;
+        bool opens;
+    };
+    const Case cases[] = {
+        {3, 0, kCardRequired, "KeyCardFailed", false},  {3, 2, kHigherClearance, "KeyCardFailed", false},
+        {3, 3, kCardAccepted, "KeyCardUse", true},      {3, 6, kCardAccepted, "KeyCardUse", true},
+        {3, -1, kHigherClearance, "KeyCardFailed", false}, {0, 0, "", "ButtonUse", true},
+        {0, -1, "", "ButtonUse", true},                 {0, 5, "", "ButtonUse", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + " card " + std::to_string(c.card));
+        UseScene s;
+        s.door->key = c.key;
+        s.hub->UseKeyCard = c.card;
+        s.door->UseDoor(false);
+        EXPECT_EQ(s.shown(), c.line);
+        EXPECT_EQ(s.buttonClip(), c.clip);
+        EXPECT_EQ(s.door->opened, c.opens);
+        EXPECT_EQ(s.door->en, !c.opens);
+    }
+}
+
+TEST(DoorUse, CheckpointsRefuseWithoutACardAndDuringTheirLockdown) {
+    struct Case {
+        bool first, second, lightLockdown;
+        int infectionRoom;  // -1 none, 0 still locked, 1 closed
+        int card;
+        const char* line;
+        bool opens;
+    };
+    const Case cases[] = {
+        {true, false, false, -1, 0, kCardRequired, false},   // no card, even on a door with no key
+        {true, false, true, -1, 1, kNothingHappened, false},
+        {true, false, false, -1, 1, "", true},
+        {true, true, true, -1, 1, "", true},                  // both kinds: only the infection lockdown counts
+        {true, true, true, 0, 1, kNothingHappened, false},
+        {false, true, false, 0, 2, kNothingHappened, false},
+        {false, true, true, 1, 2, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.first << c.second << c.lightLockdown << c.infectionRoom << c.card);
+        UseScene s;
+        s.door->checkpoint = c.first;
+        s.door->checkpoint2 = c.second;
+        s.hub->lczlockdown = c.lightLockdown;
+        s.hub->UseKeyCard = c.card;
+        if (c.infectionRoom >= 0) s.world.createObject("room008").addComponent<world::ZEV008Service>().closed = c.infectionRoom == 1;
+        s.door->UseDoor(false);
+        EXPECT_EQ(s.shown(), c.line);
+        EXPECT_EQ(s.door->opened, c.opens);
+    }
+}
+
+TEST(DoorUse, TheCoolDownHoldsThePlayersUseButNotAForcedOne) {
+    UseScene s;
+    s.door->UseDoor(false);
+    ASSERT_TRUE(s.door->opened);
+    s.runUntil(s.world.time().time + 1.0);
+    s.door->UseDoor(false);
+    EXPECT_TRUE(s.door->opened);  // still cooling down: only the button answers
+    EXPECT_EQ(s.buttonClip(), "ButtonUse");
+    s.door->UseDoor(true);
+    EXPECT_FALSE(s.door->opened);
+    s.runUntil(s.world.time().time + DoorScript::kCoolDown + 0.05);
+    EXPECT_TRUE(s.door->en);
+    s.door->UseDoor(false);
+    EXPECT_TRUE(s.door->opened);
+}
+
+TEST(DoorUse, ADoubleDoorMovesBothLeavesWithOneSoundUnlessTheSecondStillCoolsDown) {
+    UseScene s;
+    DoorScript& second = s.addDoor({3, 0, 0}, 2);
+    s.door->SecondDoor = &second;
+    s.door->UseDoor(false);
+    EXPECT_TRUE(s.door->opened);
+    EXPECT_FALSE(s.door->played);
+    EXPECT_TRUE(second.opened);
+    EXPECT_TRUE(second.played);
+
+    s.runUntil(s.world.time().time + DoorScript::kCoolDown + 0.05);
+    second.UseDoor(true);  // the second leaf alone: now it cools down again
+    s.door->UseDoor(false);
+    EXPECT_FALSE(s.door->opened);
+    EXPECT_FALSE(second.opened);  // closed by its own forced use, not toggled back
+}
+
+TEST(DoorUse, AnElevatorDoorCallsItsElevatorInsteadOfMoving) {
+    struct Case {
+        float timer;
+        bool openedByNTF, calls;
+    };
+    for (Case c : {Case{-0.1f, false, true}, Case{0.0f, false, true}, Case{2.0f, false, false}, Case{-0.1f, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.timer << " " << c.openedByNTF);
+        UseScene s;
+        auto& elevator = s.world.createObject("Elevator").addComponent<Elevator>();
+        elevator.timer = c.timer;
+        s.door->elev = &elevator;
+        s.door->openedByNTF = c.openedByNTF;
+        s.door->UseDoor(false);
+        EXPECT_FALSE(s.door->opened);
+        EXPECT_EQ(elevator.opened, c.calls);
+        EXPECT_EQ(elevator.time, c.calls);
+        EXPECT_FLOAT_EQ(elevator.timer, c.calls ? world::ElevatorService::kTripSeconds : c.timer);
+        s.door->UseDoor(true);  // the forced use moves the door and calls nothing
+        EXPECT_TRUE(s.door->opened);
+    }
+}
+
+TEST(DoorUse, TheRoom2pdDoorSoundsOnceASecondAfterThePlayerFirstOpensIt) {
+    UseScene s;
+    s.door->room2pdDoor = true;
+    const double openedAt = s.world.time().time;
+    s.door->UseDoor(false);
+    s.runUntil(openedAt + 3);
+    s.door->UseDoor(false);  // closes: no sound
+    s.runUntil(openedAt + 6);
+    s.door->UseDoor(false);  // opens again: the sound was used up
+    s.runUntil(openedAt + 9);
+    const std::vector<double> at = s.startTimesOf("Horror16");
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_NEAR(at[0], openedAt + 1.0, 0.03);
+    EXPECT_EQ(s.clipsStartedOn("FPSController"), std::vector<std::string>{"Horror16"});
+}
+
+}  // namespace
+}  // namespace devices
