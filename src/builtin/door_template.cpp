@@ -87,8 +87,14 @@ engine::GameObject& addButton(engine::GameObject& root, const DoorModel& m, cons
         r.mesh = m.buttonMesh;
         bool working = std::string_view(part) == "Mesh1";
         r.setMaterial(working ? m.buttonMaterial : m.deadButtonMaterial);
-        // The dead button shows only once the door is made inert.
-        if (!working) r.setEnabled(false);
+        // The dead button shows only once the door is made inert. It sits a little
+        // behind and inside the working one, so that the culling switching its renderer on
+        // near the player leaves it hidden while the working button is there.
+        if (!working) {
+            r.setEnabled(false);
+            face.transform().setLocalPosition(own({0, 0, -side * 0.01f}));
+            face.transform().setLocalScale(engine::Vec3::one() * 0.96f);
+        }
     }
     return button;
 }

@@ -2,18 +2,22 @@
 // sees them; the pictures are kept in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 
+#include "devices/testhand.hpp"
 #include "engine/render/gl_api.hpp"
 #include "engine/render/image_encode.hpp"
 #include "engine/render/render_services.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/window.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "facility_run.hpp"
+#include "world/room_templates.hpp"
 
 namespace {
 
@@ -126,4 +130,49 @@ TEST_F(PlayRender, TheLoadingScreenAndTheFirstFrameOfPlayShowWhatAPlayerShouldSe
     EXPECT_GT(play.bandBrightness(0.8f, 1.0f), 25.0f);
     EXPECT_GT(play.brightest(), 120.0f);
     EXPECT_GT(play.colours(), 50u);
+}
+
+TEST_F(PlayRender, StandingAtADoorButtonShowsTheHandOverIt) {
+    game->startUp();
+    ASSERT_TRUE(game->startNewGame("hand", "42"));
+    game->waitForTap();
+    ASSERT_TRUE(game->screen()->WaitForPlayer);
+    game->world.runFor(1.5);  // the doors' duplicate check has run
+    game->tap();
+    engine::GameObject* player = game->player();
+    ASSERT_NE(player, nullptr);
+
+    // In front of the nearest button, looking at the door as the player starts.
+    const engine::Vec3 start = player->transform().position();
+    const engine::Vec3 ahead = player->transform().forward();
+    devices::testhand* button = nullptr;
+    for (devices::testhand* b : game->world.findObjectsOfType<devices::testhand>())
+        if (!button || engine::distance(b->transform().position(), start) < engine::distance(button->transform().position(), start))
+            button = b;
+    ASSERT_NE(button, nullptr);
+    engine::Vec3 stand = button->transform().position() - ahead * 0.8f;
+    stand.y = start.y;
+    player->transform().setPosition(stand);
+    // The buttons begin to offer the hand a few seconds after the doors are made.
+    auto* hub = game->world.findObjectOfType<world::RoomTemplates>();
+    for (int i = 0; i < 300 && !hub->usehand; ++i) game->world.step(engine::World::kHeadlessStep);
+    ASSERT_EQ(hub->usehand.get(), &button->gameObject());
+    game->world.step(engine::World::kHeadlessStep);  // the icon moves in the frame after the claim
+
+    engine::GameObject* icon = game->world.findWithTag("handsymbol");
+    ASSERT_NE(icon, nullptr);
+    auto* image = icon->getComponent<engine::ui::Image>();
+    ASSERT_TRUE(image->enabled());
+    const Picture picture = frame();
+    save(picture, "frontend_door_hand_icon");
+    // The icon's light ink inside its square, which sits over the button near the middle of the view.
+    const engine::ui::Rect r = image->rectTransform()->screenRect();
+    EXPECT_LT(std::fabs(r.x + r.width / 2 - picture.texture.width / 2.0f), picture.texture.width * 0.2f);
+    int lit = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+            const engine::Vec3 c = picture.at(x, picture.texture.height - 1 - y);
+            if (c.x > 200 && c.y > 200 && c.z > 200) ++lit;
+        }
+    EXPECT_GT(lit, 40);
 }
