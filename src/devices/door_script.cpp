@@ -1,7 +1,7 @@
 #include "devices/door_script.hpp"
 
-#include "content/load_files.hpp"
 #include "devices/door_registry.hpp"
+#include "devices/horror_sound.hpp"
 #include "engine/core/world.hpp"
 #include "world/room_templates.hpp"
 #include "world/services/creatures.hpp"
@@ -107,11 +107,7 @@ void DoorScript::playOnButton(const engine::AudioClipPtr& clip) {
 
 void DoorScript::PlayRoom2pdHorror() {
     if (!room2pdDoor) return;  // a second use within the second already played it
-    if (auto* files = world().findObjectOfType<content::LoadFiles>()) {
-        engine::GameObject* player = world().findWithTag("Player");
-        auto* source = player ? player->getComponent<engine::AudioSource>() : nullptr;
-        if (source) source->playOneShot(content::LoadFiles::GetClip(files->SelectedMod.sounds.HorrorSFX, "Horror16"));
-    }
+    playHorrorOnPlayer(world(), world().findWithTag("Player"), "Horror16");
     room2pdDoor = false;
 }
 

@@ -1,8 +1,7 @@
 #include "devices/testhand.hpp"
 
-#include "content/load_files.hpp"
 #include "devices/door_script.hpp"
-#include "engine/audio/audio_source.hpp"
+#include "devices/horror_sound.hpp"
 #include "engine/core/world.hpp"
 #include "world/room_templates.hpp"
 
@@ -14,18 +13,11 @@ namespace {
 constexpr int kStatueDraws = 400;
 constexpr int kStatueHit = 30;
 
-template <class T>
-T* onTagged(engine::World& w, std::string_view tag) {
-    engine::GameObject* object = w.findWithTag(tag);
-    return object ? object->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void testhand::awake() {
-    engine::World& w = world();
-    hand = onTagged<world::TttService>(w, "handsymbol");
-    room = onTagged<world::RoomTemplates>(w, "Rooms");
+    hand = world().findComponentWithTag<world::TttService>("handsymbol");
+    room = world().findComponentWithTag<world::RoomTemplates>("Rooms");
     // A timed call rather than a routine: a button whose room is culled before
     // the wait ends must still come alive when the player returns.
     invoke("FindPlayer", kLookUpDelay);
@@ -62,7 +54,7 @@ void testhand::DoorButtonTick() {
 
 void testhand::letStatueOpen(DoorScript& record) {
     if (record.opened || record.key != 0 || record.elev) return;
-    if (world().random().range(0, kStatueDraws) == kStatueHit && !record.opened) record.UseDoor(true);
+    if (world().random().range(0, kStatueDraws) == kStatueHit) record.UseDoor(true);
 }
 
 void testhand::offerHand(float d) {
@@ -82,9 +74,7 @@ void testhand::slamIfMarked(DoorScript& record) {
     if (!record.zev079close) return;
     record.zev079close = false;
     if (!record.opened) return;
-    auto* files = world().findObjectOfType<content::LoadFiles>();
-    auto* source = Player->getComponent<engine::AudioSource>();
-    if (files && source) source->playOneShot(content::LoadFiles::GetClip(files->SelectedMod.sounds.HorrorSFX, "Horror7"));
+    playHorrorOnPlayer(world(), Player.get(), "Horror7");
     record.UseDoor(true);
 }
 

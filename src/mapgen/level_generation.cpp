@@ -39,8 +39,7 @@ const char* zoneObjectTag(int zone) {
 }  // namespace
 
 void LevelGeneration::start() {
-    engine::GameObject* hubObject = world().findWithTag("Rooms");
-    auto* hub = hubObject ? hubObject->getComponent<world::RoomTemplates>() : nullptr;
+    auto* hub = world().findComponentWithTag<world::RoomTemplates>("Rooms");
     if (!hub) {
         engine::logError("The grid-walk generator found no hub on an object tagged \"Rooms\"; nothing is laid out");
         return;

@@ -17,8 +17,7 @@ std::string listName(int zone, int shape) { return "zone " + formatInt(zone) + "
 }  // namespace
 
 void MapSpriteSelector::start() {
-    engine::GameObject* hubObject = world().findWithTag("Rooms");
-    rt = hubObject ? hubObject->getComponent<world::RoomTemplates>() : nullptr;
+    rt = world().findComponentWithTag<world::RoomTemplates>("Rooms");
     if (!rt) {
         engine::logError("A grid-walk cell found no hub on an object tagged \"Rooms\" and stays empty");
         return;

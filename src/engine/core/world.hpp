@@ -72,6 +72,12 @@ public:
         return out;
     }
     GameObject* findWithTag(std::string_view tag) const;
+    // The first component of a type on the first object with the tag; none when either is missing.
+    template <class T>
+    T* findComponentWithTag(std::string_view tag) const {
+        GameObject* object = findWithTag(tag);
+        return object ? object->getComponent<T>() : nullptr;
+    }
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
     GameObject* find(std::string_view name) const;
     // Every scene object in creation order, active or not.
