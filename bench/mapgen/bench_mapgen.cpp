@@ -13,7 +13,7 @@
 
 #include "devices/door_fixture.hpp"
 #include "engine/platform/log.hpp"
-#include "mapgen/door_spawner.hpp"
+#include "mapgen/doors/door_spawner.hpp"
 #include "mapgen/synthetic_facility.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "content/room_record_port.hpp"
+#include "mapgen/api/room_record_port.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"

@@ -15,8 +15,8 @@
 #include "engine/audio/openal_backend.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "frontend/scenes.hpp"
-#include "frontend/scripted_start.hpp"
+#include "frontend/scenes/scenes.hpp"
+#include "frontend/scenes/scripted_start.hpp"
 
 namespace {
 

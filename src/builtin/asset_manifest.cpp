@@ -1,7 +1,7 @@
 #include "builtin/asset_manifest.hpp"
 
-#include "content/sound_slots.hpp"
-#include "content/texture_paths.hpp"
+#include "content/lookup/sound_slots.hpp"
+#include "content/lookup/texture_paths.hpp"
 
 namespace builtin {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/builtin_content.hpp"
+#include "content/lookup/builtin_content.hpp"
 #include "engine/core/assets.hpp"
 
 namespace builtin {

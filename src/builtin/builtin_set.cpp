@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "builtin/door_template.hpp"
-#include "builtin/player_template.hpp"
-#include "builtin/room_description.hpp"
-#include "builtin/room_template.hpp"
+#include "builtin/doors/door_template.hpp"
+#include "builtin/player/player_template.hpp"
+#include "builtin/rooms/room_description.hpp"
+#include "builtin/rooms/room_template.hpp"
 #include "engine/platform/files.hpp"
 
 namespace builtin {

@@ -8,7 +8,7 @@
 
 #include "builtin/builtin_assets.hpp"
 #include "builtin/materials.hpp"
-#include "content/builtin_content.hpp"
+#include "content/lookup/builtin_content.hpp"
 #include "engine/core/template.hpp"
 
 namespace builtin {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "content/builtin_content.hpp"
+#include "content/lookup/builtin_content.hpp"
 #include "engine/core/assets.hpp"
 
 namespace builtin {

@@ -1,7 +1,7 @@
-#include "content/custom_room_port.hpp"
-#include "content/door_siren_port.hpp"
-#include "content/item_icon_port.hpp"
-#include "content/room_record_port.hpp"
+#include "customrooms/api/custom_room_port.hpp"
+#include "devices/api/door_siren_port.hpp"
+#include "items/api/item_icon_port.hpp"
+#include "mapgen/api/room_record_port.hpp"
 
 namespace content {
 

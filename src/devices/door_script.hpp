@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/handle.hpp"
-#include "mapgen/generated_door_service.hpp"
+#include "devices/api/generated_door_service.hpp"
 
 namespace world {
 class RoomTemplates;

@@ -1,6 +1,6 @@
 #include "events/hand_icons.hpp"
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"

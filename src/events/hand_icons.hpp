@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "frontend/scenes.hpp"
+#include "frontend/scenes/scenes.hpp"
 
 namespace events {
 

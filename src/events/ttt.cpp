@@ -1,6 +1,6 @@
 #include "events/ttt.hpp"
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/graphic.hpp"

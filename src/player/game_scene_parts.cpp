@@ -1,7 +1,7 @@
 #include "player/game_scene_parts.hpp"
 
 #include "engine/core/world.hpp"
-#include "frontend/zev_loading.hpp"
+#include "frontend/loading/zev_loading.hpp"
 #include "player/zev173_spawner.hpp"
 
 namespace player {

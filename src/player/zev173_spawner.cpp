@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "content/resources_manager.hpp"
+#include "content/lookup/resources_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/character_controller.hpp"
-#include "frontend/main_menu_preferences.hpp"
-#include "frontend/zev_loading.hpp"
+#include "frontend/menu/main_menu_preferences.hpp"
+#include "frontend/loading/zev_loading.hpp"
 #include "player/first_person_controller.hpp"
 #include "player/player_object.hpp"
 

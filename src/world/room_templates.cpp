@@ -1,6 +1,6 @@
 #include "world/room_templates.hpp"
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/text.hpp"

@@ -1,7 +1,7 @@
 // The six diseases of the disease book, played out every 0.5 s.
 #include <cmath>
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/image_effects.hpp"

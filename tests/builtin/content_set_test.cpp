@@ -8,10 +8,10 @@
 
 #include "builtin/asset_manifest.hpp"
 #include "builtin/builtin_fixture.hpp"
-#include "content/builtin_content.hpp"
-#include "content/load_files.hpp"
-#include "content/sound_slots.hpp"
-#include "content/texture_paths.hpp"
+#include "content/lookup/builtin_content.hpp"
+#include "content/lookup/load_files.hpp"
+#include "content/lookup/sound_slots.hpp"
+#include "content/lookup/texture_paths.hpp"
 #include "engine/core/engine.hpp"
 
 namespace builtin {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "builtin/door_description.hpp"
-#include "builtin/player_template.hpp"
-#include "builtin/room_description.hpp"
-#include "mapgen/room_shapes.hpp"
+#include "builtin/doors/door_description.hpp"
+#include "builtin/player/player_template.hpp"
+#include "builtin/rooms/room_description.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
 
 namespace builtin {
 namespace {

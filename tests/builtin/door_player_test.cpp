@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "builtin/builtin_fixture.hpp"
-#include "builtin/door_template.hpp"
+#include "builtin/doors/door_template.hpp"
 #include "customrooms/level_object.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/animator.hpp"

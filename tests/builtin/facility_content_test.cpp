@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "builtin/builtin_fixture.hpp"
-#include "builtin/room_template.hpp"
-#include "content/builtin_content.hpp"
-#include "content/resources_manager.hpp"
+#include "builtin/rooms/room_template.hpp"
+#include "content/lookup/builtin_content.hpp"
+#include "content/lookup/resources_manager.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/platform/log.hpp"
-#include "mapgen/door_spawner.hpp"
-#include "mapgen/map_generator.hpp"
+#include "mapgen/doors/door_spawner.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
 
 namespace builtin {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "builtin/builtin_fixture.hpp"
-#include "content/builtin_content.hpp"
-#include "content/resources_manager.hpp"
+#include "content/lookup/builtin_content.hpp"
+#include "content/lookup/resources_manager.hpp"
 #include "devices/door_script.hpp"
 #include "engine/render/render_harness.hpp"
-#include "mapgen/door_spawner.hpp"
-#include "mapgen/map_generator.hpp"
+#include "mapgen/doors/door_spawner.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
 
 namespace builtin {
 namespace {

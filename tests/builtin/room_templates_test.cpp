@@ -8,15 +8,15 @@
 #include <string>
 
 #include "builtin/builtin_fixture.hpp"
-#include "builtin/room_template.hpp"
+#include "builtin/rooms/room_template.hpp"
 #include "customrooms/level_object.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/renderers.hpp"
-#include "mapgen/placement_walk.hpp"
-#include "mapgen/room_shapes.hpp"
-#include "mapgen/rooms.hpp"
+#include "mapgen/cellgrid/placement_walk.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
 #include "world/triggers/ambience_room.hpp"
 
 namespace builtin {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/world.hpp"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "content/builtin_content.hpp"
+#include "content/lookup/builtin_content.hpp"
 #include "content/content_fixtures.hpp"
-#include "content/resources_manager.hpp"
-#include "content/scene_preloader.hpp"
-#include "content/sound_slots.hpp"
+#include "content/lookup/resources_manager.hpp"
+#include "content/screens/scene_preloader.hpp"
+#include "content/lookup/sound_slots.hpp"
 #include "engine/platform/log.hpp"
 
 using namespace content;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/content_fixtures.hpp"
-#include "content/get_sprite.hpp"
-#include "content/loading_text.hpp"
-#include "content/slide_gui.hpp"
+#include "content/lookup/get_sprite.hpp"
+#include "content/screens/loading_text.hpp"
+#include "content/screens/slide_gui.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/content_fixtures.hpp"
-#include "content/custom_room_port.hpp"
-#include "content/item_icon_port.hpp"
-#include "content/resources_manager.hpp"
-#include "content/room_record_port.hpp"
+#include "customrooms/api/custom_room_port.hpp"
+#include "items/api/item_icon_port.hpp"
+#include "content/lookup/resources_manager.hpp"
+#include "mapgen/api/room_record_port.hpp"
 
 using namespace content;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/content_fixtures.hpp"
-#include "content/door_siren_port.hpp"
-#include "content/load_sound.hpp"
+#include "devices/api/door_siren_port.hpp"
+#include "content/lookup/load_sound.hpp"
 #include "engine/audio/audio_source.hpp"
 
 using namespace content;

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "content/content_fixtures.hpp"
-#include "content/texture_paths.hpp"
+#include "content/lookup/texture_paths.hpp"
 #include "engine/platform/log.hpp"
 
 using namespace content;

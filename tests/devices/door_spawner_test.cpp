@@ -8,9 +8,9 @@
 
 #include "devices/door_fixture.hpp"
 #include "engine/platform/log.hpp"
-#include "mapgen/door_spawner.hpp"
-#include "mapgen/loaded_level_hand_over.hpp"
-#include "mapgen/loading_screen_service.hpp"
+#include "mapgen/doors/door_spawner.hpp"
+#include "save/api/loaded_level_hand_over.hpp"
+#include "frontend/api/loading_screen_service.hpp"
 #include "mapgen/synthetic_facility.hpp"
 #include "world/room_templates.hpp"
 

@@ -2,7 +2,7 @@
 // exactly while there is one.
 #include <gtest/gtest.h>
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "app/setup/game_setup.hpp"
-#include "content/builtin_content.hpp"
+#include "content/lookup/builtin_content.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input_field.hpp"
-#include "frontend/game_start.hpp"
-#include "frontend/scenes.hpp"
-#include "frontend/zev_loading.hpp"
-#include "mapgen/map_generator.hpp"
-#include "mapgen/room_record_port.hpp"
+#include "frontend/menu/game_start.hpp"
+#include "frontend/scenes/scenes.hpp"
+#include "frontend/loading/zev_loading.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
+#include "mapgen/cellgrid/room_record_port.hpp"
 #include "player/game_scene_parts.hpp"
 #include "player/player_object.hpp"
 

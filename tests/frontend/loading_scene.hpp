@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/builtin_content.hpp"
+#include "content/lookup/builtin_content.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -14,13 +14,13 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/ui/graphic.hpp"
-#include "frontend/main_menu_preferences.hpp"
-#include "frontend/scenes.hpp"
-#include "frontend/zev_loading.hpp"
-#include "mapgen/door_spawner.hpp"
-#include "mapgen/map_generator.hpp"
-#include "mapgen/room_shapes.hpp"
-#include "mapgen/rooms.hpp"
+#include "frontend/menu/main_menu_preferences.hpp"
+#include "frontend/scenes/scenes.hpp"
+#include "frontend/loading/zev_loading.hpp"
+#include "mapgen/doors/door_spawner.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
 #include "player/game_scene_parts.hpp"
 #include "player/stand_in_player.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "engine/nav/nav_mesh_surface.hpp"
 #include "engine/physics/character_controller.hpp"
-#include "frontend/gm.hpp"
+#include "frontend/play/gm.hpp"
 #include "frontend/loading_services.hpp"
 #include "loading_scene.hpp"
 #include "player/first_person_controller.hpp"

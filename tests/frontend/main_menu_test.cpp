@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/ui/input_field.hpp"
-#include "frontend/game_start.hpp"
+#include "frontend/menu/game_start.hpp"
 #include "loading_scene.hpp"
 
 using frontendtest::LoadingScene;

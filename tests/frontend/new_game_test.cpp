@@ -9,9 +9,9 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "facility_run.hpp"
-#include "frontend/scripted_start.hpp"
-#include "mapgen/room_shapes.hpp"
-#include "mapgen/rooms.hpp"
+#include "frontend/scenes/scripted_start.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
 #include "player/first_person_controller.hpp"
 #include "world/room_templates.hpp"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/graphic.hpp"
-#include "frontend/prophecy.hpp"
-#include "frontend/zev_loading.hpp"
+#include "frontend/loading/prophecy.hpp"
+#include "frontend/loading/zev_loading.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/platform/log.hpp"
-#include "mapgen/required_rooms.hpp"
+#include "mapgen/cellgrid/required_rooms.hpp"
 #include "mapgen/synthetic_facility.hpp"
 
 namespace mapgen {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "content/custom_room_port.hpp"
+#include "customrooms/api/custom_room_port.hpp"
 #include "engine/platform/log.hpp"
-#include "mapgen/layout_text.hpp"
-#include "mapgen/loading_screen_service.hpp"
-#include "mapgen/room_record_port.hpp"
+#include "mapgen/cellgrid/layout_text.hpp"
+#include "frontend/api/loading_screen_service.hpp"
+#include "mapgen/cellgrid/room_record_port.hpp"
 #include "mapgen/synthetic_facility.hpp"
 
 namespace mapgen {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/platform/log.hpp"
-#include "mapgen/facility_layout.hpp"
-#include "mapgen/required_rooms.hpp"
-#include "mapgen/room_shapes.hpp"
+#include "mapgen/cellgrid/facility_layout.hpp"
+#include "mapgen/cellgrid/required_rooms.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
 
 namespace mapgen {
 namespace {

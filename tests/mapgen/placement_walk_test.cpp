@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "mapgen/placement_walk.hpp"
-#include "mapgen/room_shapes.hpp"
+#include "mapgen/cellgrid/placement_walk.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
 
 namespace mapgen {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/log.hpp"
-#include "mapgen/room_catalogue.hpp"
+#include "mapgen/cellgrid/room_catalogue.hpp"
 #include "mapgen/synthetic_facility.hpp"
 
 namespace mapgen {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/platform/log.hpp"
-#include "mapgen/room_queues.hpp"
-#include "mapgen/room_shapes.hpp"
+#include "mapgen/cellgrid/room_queues.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
 
 namespace mapgen {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/log.hpp"
-#include "mapgen/shape_census.hpp"
+#include "mapgen/cellgrid/shape_census.hpp"
 
 namespace mapgen {
 namespace {

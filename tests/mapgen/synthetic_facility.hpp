@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "content/resources_manager.hpp"
+#include "content/lookup/resources_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
-#include "mapgen/map_generator.hpp"
-#include "mapgen/placement_walk.hpp"
-#include "mapgen/room_shapes.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
+#include "mapgen/cellgrid/placement_walk.hpp"
+#include "mapgen/cellgrid/room_shapes.hpp"
 #include "world/triggers/ambience_room.hpp"
 
 namespace mapgen::synthetic {

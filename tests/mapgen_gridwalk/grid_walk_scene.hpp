@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
-#include "mapgen/grid_walk_pick.hpp"
-#include "mapgen/grid_walk_shapes.hpp"
-#include "mapgen/level_generation.hpp"
-#include "mapgen/map_sprite_selector.hpp"
+#include "mapgen/gridwalk/grid_walk_pick.hpp"
+#include "mapgen/gridwalk/grid_walk_shapes.hpp"
+#include "mapgen/gridwalk/level_generation.hpp"
+#include "mapgen/gridwalk/map_sprite_selector.hpp"
 #include "world/room_templates.hpp"
 
 namespace mapgen::gridwalktest {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/log.hpp"
-#include "mapgen/grid_walk.hpp"
+#include "mapgen/gridwalk/grid_walk.hpp"
 
 namespace mapgen {
 namespace {

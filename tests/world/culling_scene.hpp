@@ -3,7 +3,7 @@
 // and helpers that place things at a distance.
 #include <optional>
 
-#include "content/room_record_port.hpp"
+#include "mapgen/api/room_record_port.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"

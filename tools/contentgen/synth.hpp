@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/platform/random.hpp"
+#include "engine/core/random.hpp"
 
 namespace contentgen {
 

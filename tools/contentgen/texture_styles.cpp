@@ -6,7 +6,7 @@
 #include <map>
 
 #include "contentgen/noise.hpp"
-#include "engine/platform/random.hpp"
+#include "engine/core/random.hpp"
 
 namespace contentgen {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/platform/log.hpp"
-#include "engine/platform/random.hpp"
+#include "engine/core/random.hpp"
 #include "engine/platform/text.hpp"
-#include "mapgen/facility_layout.hpp"
-#include "mapgen/layout_text.hpp"
+#include "mapgen/cellgrid/facility_layout.hpp"
+#include "mapgen/cellgrid/layout_text.hpp"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
-#include "content/builtin_content.hpp"
+#include "content/lookup/builtin_content.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "events/hand_icons.hpp"
-#include "frontend/scenes.hpp"
-#include "mapgen/room_record_port.hpp"
+#include "frontend/scenes/scenes.hpp"
+#include "mapgen/cellgrid/room_record_port.hpp"
 #include "player/game_scene_parts.hpp"
 #include "player/player_object.hpp"
 

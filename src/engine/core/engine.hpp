@@ -10,4 +10,4 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/platform/random.hpp"
+#include "engine/core/random.hpp"

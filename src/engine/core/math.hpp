@@ -162,4 +162,11 @@ inline Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
     return current + d / m * maxDelta;
 }
 
+// A half-line: where queries and picking rays start and which way they point.
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+    Vec3 getPoint(float distance) const { return origin + direction.normalized() * distance; }
+};
+
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/core/system.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/time.hpp"
-#include "engine/platform/random.hpp"
+#include "engine/core/random.hpp"
 
 namespace engine {
 

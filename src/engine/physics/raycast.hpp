@@ -28,12 +28,6 @@ inline bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) &
 // Whether trigger volumes count as hits. Queries leave them out unless asked.
 enum class QueryTriggers { Ignore, Collide };
 
-struct Ray {
-    Vec3 origin;
-    Vec3 direction;
-    Vec3 getPoint(float distance) const { return origin + direction.normalized() * distance; }
-};
-
 struct RaycastHit {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;    // the body the collider moves with, if any

@@ -8,7 +8,6 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/frustum.hpp"
-#include "engine/physics/raycast.hpp"
 
 namespace engine {
 

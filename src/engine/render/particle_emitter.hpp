@@ -8,7 +8,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/platform/random.hpp"
+#include "engine/core/random.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "world/alarm/clip_names.hpp"

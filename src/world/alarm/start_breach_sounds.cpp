@@ -1,6 +1,6 @@
 #include "world/alarm/start_breach_sounds.hpp"
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "world/room_templates.hpp"

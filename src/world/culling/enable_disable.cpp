@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "content/room_record_port.hpp"
+#include "mapgen/api/room_record_port.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/animator.hpp"
 #include "engine/core/world.hpp"

@@ -1,6 +1,6 @@
 #include "world/music/ambience.hpp"
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 

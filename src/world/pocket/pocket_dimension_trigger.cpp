@@ -1,6 +1,6 @@
 #include "world/pocket/pocket_dimension_trigger.hpp"
 
-#include "content/load_files.hpp"
+#include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "content/load_files.hpp"
-#include "content/loading_text.hpp"
-#include "content/mod_loader.hpp"
-#include "content/mod_records.hpp"
+#include "content/lookup/load_files.hpp"
+#include "content/screens/loading_text.hpp"
+#include "content/mods/mod_loader.hpp"
+#include "content/mods/mod_records.hpp"
 #include "content/mods/mod_repository.hpp"
-#include "content/slide_gui.hpp"
+#include "content/screens/slide_gui.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"

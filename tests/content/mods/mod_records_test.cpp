@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/mod_records.hpp"
+#include "content/mods/mod_records.hpp"
 #include "engine/platform/settings.hpp"
 
 using namespace content;

@@ -10,7 +10,7 @@
 #include "engine/platform/bundle.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
-#include "engine/platform/random.hpp"
+#include "engine/core/random.hpp"
 #include "engine/platform/settings.hpp"
 #include "engine/render/image_encode.hpp"
 

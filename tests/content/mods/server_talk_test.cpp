@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "content/http_service.hpp"
-#include "content/load_files.hpp"
-#include "content/mod_loader.hpp"
-#include "content/mod_records.hpp"
+#include "content/mods/http_service.hpp"
+#include "content/lookup/load_files.hpp"
+#include "content/mods/mod_loader.hpp"
+#include "content/mods/mod_records.hpp"
 #include "content/mods/mod_repository.hpp"
-#include "content/server_talk.hpp"
+#include "content/mods/server_talk.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"

@@ -1,0 +1,74 @@
+// The tap that ends the loading screen of a new game and starts play.
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/render/camera.hpp"
+#include "frontend/menu/main_menu_preferences.hpp"
+#include "frontend/loading/zev_loading.hpp"
+#include "world/alarm/start_breach_alarm2.hpp"
+#include "world/alarm/start_breach_sounds.hpp"
+#include "world/culling/enable_disable.hpp"
+#include "world/services/player.hpp"
+
+namespace frontend {
+
+namespace {
+
+// The player's object carries the health component; before the health exists,
+// the object tagged "Player" is the same object.
+engine::GameObject* playerObject(engine::World& w) {
+    if (auto* health = w.findObjectOfType<world::HealthService>()) return &health->gameObject();
+    return w.findWithTag("Player");
+}
+
+}  // namespace
+
+bool ZEVLoading::tappedThisFrame() const {
+    const engine::Input* in = world().system<engine::Input>();
+    if (!in) return false;
+    if (in->anyKeyDown()) return true;
+    // Only a finger that comes down now counts: one already resting on the screen
+    // when the wait began would start play without the player asking for it.
+    for (const engine::Touch& t : in->touches())
+        if (t.phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+
+void ZEVLoading::startPlay() {
+    if (ready) world().destroy(*ready);
+    setStatus("");
+    if (mmp && mmp->intro) {
+        startIntro();
+    } else {
+        startOutbreak();
+    }
+    gameObject().setActive(false);
+    WaitForPlayer = false;
+}
+
+void ZEVLoading::startIntro() {
+    if (Generator) Generator->setActive(false);
+    if (intro) intro->setActive(true);
+    if (!player) return;
+    player->setActive(true);
+    if (auto* camera = player->getComponentInChildren<engine::Camera>()) camera->farClipPlane = kIntroFarClip;
+}
+
+void ZEVLoading::startOutbreak() {
+    engine::World& w = world();
+    engine::GameObject* p = playerObject(w);
+    if (p)
+        if (auto* culling = p->getComponent<world::Enable_Disable>()) culling->setEnabled(true);
+    if (engine::GameObject* o = w.find("StartBreachSounds"))
+        if (auto* sounds = o->getComponent<world::StartBreachSounds>()) sounds->setEnabled(true);
+    if (engine::GameObject* o = w.findWithTag("start"))
+        if (auto* alarm = o->getComponent<world::StartBreachAlarm2>()) alarm->Play();
+    if (p) {
+        if (auto* body = p->getComponent<engine::CharacterController>()) body->setEnabled(true);
+        if (auto* controller = p->getComponent<world::FirstPersonControllerService>()) controller->setEnabled(true);
+    }
+    if (auto* blink = w.findObjectOfType<world::BlinkService>()) blink->EnableBlackScreenForTime(kStartBlackout);
+}
+
+}  // namespace frontend

@@ -1,0 +1,55 @@
+#include "frontend/play/play_hud.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/input/on_screen_controls.hpp"
+#include "engine/ui/widgets.hpp"
+
+namespace frontend {
+
+namespace {
+
+using engine::Color;
+
+constexpr int kHudCanvasOrder = 10;
+constexpr Color kControlTint{1, 1, 1, 0.18f};
+
+// A control whose picture covers exactly the part of the screen it reacts to.
+template <class Control>
+Control& addControl(engine::GameObject& group, const char* name, engine::ScreenRegion region, Color tint) {
+    auto& image = engine::ui::createImage(group, name, {0, 0}, {0, 0}, tint);
+    image.raycastTarget = false;
+    engine::ui::RectTransform& rect = *image.rectTransform();
+    rect.setAnchors({region.x, region.y}, {region.x + region.width, region.y + region.height});
+    rect.setOffsetMin({0, 0});
+    rect.setOffsetMax({0, 0});
+    auto& control = image.gameObject().addComponent<Control>();
+    control.region = region;
+    return control;
+}
+
+}  // namespace
+
+PlayHud createPlayHud(engine::World& world) {
+    PlayHud hud;
+    auto& canvas = engine::ui::createCanvas(world, "PlayHud", kHudCanvasOrder).gameObject();
+    hud.popup = &engine::ui::createText(canvas, "PopupText", {}, {0, -220}, {900, 60}, 20);
+    hud.popup->color = Color{0.9f, 0.9f, 0.9f, 1};
+    hud.popup->alignment = engine::ui::TextAnchor::MiddleCenter;
+    hud.popup->raycastTarget = false;
+
+    auto& controls = engine::ui::createRect(canvas, "input", {0, 0}, {0, 0}).gameObject();
+    controls.getComponent<engine::ui::RectTransform>()->stretchToParent();
+    addControl<engine::OnScreenStick>(controls, "MoveStick", {0.03f, 0.05f, 0.22f, 0.38f}, kControlTint);
+    addControl<engine::OnScreenLookArea>(controls, "LookArea", {0.4f, 0.0f, 0.6f, 1.0f}, Color::clear());
+    auto& run = addControl<engine::OnScreenButton>(controls, "RunButton", {0.03f, 0.48f, 0.08f, 0.14f}, kControlTint);
+    run.key = engine::KeyCode::LeftShift;
+    // A finger on the hand button is the primary pointer going down: the tap that uses things.
+    auto& use = addControl<engine::OnScreenButton>(controls, "UseButton", {0.86f, 0.3f, 0.1f, 0.18f}, kControlTint);
+    use.key = engine::KeyCode::Mouse0;
+    hud.input = &controls;
+    hud.staminaButton = run.gameObject().getComponent<engine::ui::Image>();
+    hud.interactButton = use.gameObject().getComponent<engine::ui::Image>();
+    return hud;
+}
+
+}  // namespace frontend

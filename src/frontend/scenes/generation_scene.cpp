@@ -1,0 +1,82 @@
+#include "frontend/scenes/generation_scene.hpp"
+
+#include "content/lookup/builtin_content.hpp"
+#include "content/lookup/resources_manager.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/nav/nav_mesh_surface.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/ui/graphic.hpp"
+#include "frontend/play/gm.hpp"
+#include "frontend/loading/loading_screen_ui.hpp"
+#include "frontend/play/play_hud.hpp"
+#include "frontend/loading/zev_loading.hpp"
+#include "mapgen/doors/door_spawner.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
+#include "world/alarm/start_breach_alarm2.hpp"
+#include "world/alarm/start_breach_sounds.hpp"
+#include "world/room_templates.hpp"
+
+namespace frontend {
+
+namespace {
+
+void darkFacilityLook(engine::World& world) {
+    auto* settings = world.system<engine::RenderSettings>();
+    if (!settings) return;
+    settings->ambientLight = {0.16f, 0.16f, 0.17f, 1};
+    settings->fog = true;
+    settings->fogMode = engine::FogMode::Linear;
+    settings->fogColor = {0.02f, 0.02f, 0.025f, 1};
+    settings->fogStartDistance = 6;
+    settings->fogEndDistance = 40;
+}
+
+}  // namespace
+
+void buildGenerationScene(engine::World& world) {
+    darkFacilityLook(world);
+
+    auto& catalogue = world.createObject("ResourcesManager").addComponent<content::ResourcesManager>();
+    content::BuiltinContent::global().configure(catalogue);
+
+    auto& hubObject = world.createObject("RoomTemplates");
+    hubObject.setTag("Rooms");
+    auto& hub = hubObject.addComponent<world::RoomTemplates>();
+    hub.Door = catalogue.GetObject("DoorPrefab");
+    hub.Door2 = catalogue.GetObject("Door2Prefab");
+
+    auto& generatorObject = world.createObject("Generator");
+    auto& generator = generatorObject.addComponent<mapgen::MapGenerator>();
+    generator.roomTemplate =
+        engine::makeTemplate("roomTemplate", [](engine::GameObject& root) { root.addComponent<mapgen::Rooms>(); });
+    hub.Generator = &generatorObject;
+
+    world.createObject("NavMesh").addComponent<engine::NavMeshSurface>();
+    world.createObject("GM").addComponent<GM>();
+
+    auto& breach = world.createObject("StartBreachSounds").addComponent<world::StartBreachSounds>();
+    breach.setEnabled(false);  // the tap that starts play switches it on
+    auto& alarmObject = world.createObject("StartBreachAlarm");
+    alarmObject.setTag("start");
+    auto& alarm = alarmObject.addComponent<world::StartBreachAlarm2>();
+    alarm.source = &alarmObject.addComponent<engine::AudioSource>();
+    alarm.alarmSource = &alarmObject.addComponent<engine::AudioSource>();
+
+    PlayHud hud = createPlayHud(world);
+    hub.input = hud.input;
+    hub.showText = hud.popup;
+
+    ZEVLoading& loading = createLoadingScreen(world);
+    loading.input = hud.input;
+    loading.interactButton = hud.interactButton;
+    loading.staminaButton = hud.staminaButton;
+    loading.Generator = &generatorObject;
+    loading.newGameRoot = &generatorObject;
+    auto& doors = loading.gameObject().addComponent<mapgen::DoorSpawner>();
+    doors.Door1 = hub.Door;
+    doors.Door2 = hub.Door2;
+}
+
+}  // namespace frontend

@@ -1,0 +1,42 @@
+#include "frontend/scenes/scenes.hpp"
+
+#include <memory>
+
+#include "content/lookup/builtin_content.hpp"
+#include "content/lookup/load_files.hpp"
+#include "engine/core/world.hpp"
+#include "frontend/scenes/generation_scene.hpp"
+#include "frontend/menu/main_menu_scene.hpp"
+
+namespace frontend {
+
+namespace {
+
+void buildOriginalGame(engine::World& world) {
+    auto& owner = world.createObject("LoadFiles").addComponent<content::LoadFiles>();
+    owner.original = true;
+    content::BuiltinContent::global().configure(owner);
+}
+
+// Custom room files are read here once their reader exists; until then the
+// start-up goes straight on to the menu.
+void buildRoomsLoad(engine::World& world) { world.loadScene("MainMenu"); }
+
+}  // namespace
+
+void registerScenes(engine::World& world, std::vector<ScenePart> parts) {
+    auto shared = std::make_shared<const std::vector<ScenePart>>(std::move(parts));
+    auto withParts = [shared](std::string name, void (*build)(engine::World&)) {
+        return [shared, name, build](engine::World& w) {
+            build(w);
+            for (const ScenePart& part : *shared)
+                if (part.scene == name && part.build) part.build(w);
+        };
+    };
+    world.registerScene("OriginalGame", withParts("OriginalGame", buildOriginalGame));
+    world.registerScene("RoomsLoad", withParts("RoomsLoad", buildRoomsLoad));
+    world.registerScene("MainMenu", withParts("MainMenu", buildMainMenu));
+    world.registerScene("GRID_Generation", withParts("GRID_Generation", buildGenerationScene));
+}
+
+}  // namespace frontend
