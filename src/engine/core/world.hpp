@@ -133,6 +133,36 @@ public:
         }
     }
 
+    // ---- what one game shares: content sets, ports between subsystems, canvases and listeners.
+    // One instance per type, held by the world, so a test world is isolated by construction.
+    // Components that implement an interface are found by cross-cast (findObjectOfType) instead.
+    template <class T>
+    T& provide(std::shared_ptr<T> service) {
+        T& ref = *service;
+        services_[std::type_index(typeid(T))] = std::move(service);
+        return ref;
+    }
+    template <class T, class... Args>
+    T& provide(Args&&... args) {
+        return provide<T>(std::make_shared<T>(std::forward<Args>(args)...));
+    }
+    // None when nothing was provided for the type.
+    template <class T>
+    T* find() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    // The provided instance, made with its default constructor on first use.
+    template <class T>
+    T& findOrProvide() {
+        if (T* found = find<T>()) return *found;
+        return provide<T>(std::make_shared<T>());
+    }
+    template <class T>
+    void withdraw() {
+        services_.erase(std::type_index(typeid(T)));
+    }
+
 private:
     friend class Component;
     friend class GameObject;
@@ -216,6 +246,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::unordered_map<std::type_index, std::unique_ptr<MethodTable>> methodTables_;
     std::vector<std::unique_ptr<System>> systems_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
 
     Time time_;

@@ -25,4 +25,24 @@ TEST(Systems, SystemAddedDuringAFrameHookIsSafe) {
     EXPECT_NE(world.system<Quiet>(), nullptr);
 }
 
+struct SharedTable {
+    int value = 0;
+};
+
+TEST(WorldServices, EachWorldHoldsItsOwnInstancePerType) {
+    World first, second;
+    EXPECT_EQ(first.find<SharedTable>(), nullptr);
+    first.provide<SharedTable>().value = 7;
+    second.findOrProvide<SharedTable>().value = 9;
+    EXPECT_EQ(first.find<SharedTable>()->value, 7);
+    EXPECT_EQ(second.find<SharedTable>()->value, 9);
+    EXPECT_EQ(first.findOrProvide<SharedTable>().value, 7);  // an existing one is kept
+
+    first.provide(std::make_shared<SharedTable>(SharedTable{3}));  // replaces
+    EXPECT_EQ(first.find<SharedTable>()->value, 3);
+    first.withdraw<SharedTable>();
+    EXPECT_EQ(first.find<SharedTable>(), nullptr);
+    EXPECT_EQ(second.find<SharedTable>()->value, 9);
+}
+
 }  // namespace
