@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "devices/door_fixture.hpp"
+#include "testkit/devices/door_fixture.hpp"
 #include "engine/platform/log.hpp"
 #include "mapgen/doors/door_spawner.hpp"
-#include "mapgen/synthetic_facility.hpp"
+#include "testkit/mapgen/synthetic_facility.hpp"
 
 namespace {
 

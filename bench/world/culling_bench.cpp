@@ -14,9 +14,8 @@
 #include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/custom_rooms.hpp"
-#include "world/services/devices.hpp"
-#include "world/services/items.hpp"
+#include "customrooms/api/level_object_service.hpp"
+#include "devices/api/devices_services.hpp"
 #include "world/triggers/ambience_room.hpp"
 
 using namespace engine;
@@ -24,11 +23,11 @@ using namespace engine;
 namespace {
 
 struct RoomRecord : Component {};
-struct Identity : world::LevelObjectService {};
-struct Door : world::DoorScriptService {
+struct Identity : customrooms::LevelObjectService {};
+struct Door : devices::DoorScriptService {
     void UseDoor(bool) override {}
 };
-struct Button : world::TesthandService {};
+struct Button : devices::TesthandService {};
 
 class RecordPort : public content::RoomRecordPort {
 public:

@@ -3,15 +3,16 @@
 #include <vector>
 
 #include "engine/core/assets.hpp"
+#include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
-#include "world/services/custom_rooms.hpp"
+#include "customrooms/api/level_object_service.hpp"
 
 namespace customrooms {
 
 // The saved identity of a placed room or of any object a save re-creates; it
 // sits on the object's root. Every value comes from the template.
-class LevelObject : public world::LevelObjectService {
+class LevelObject : public engine::Component, public LevelObjectService {
 public:
     std::string ObjectID;                      // the template the object was copied from
     int EventState = 0;                        // the room event's progress; 0 before the event has begun

@@ -1,10 +1,10 @@
 #include "devices/door_registry.hpp"
 #include "devices/door_script.hpp"
+#include "devices/testhand.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text.hpp"
 #include "engine/render/renderers.hpp"
-#include "world/services/items.hpp"
 
 namespace devices {
 namespace {
@@ -67,7 +67,7 @@ void DoorScript::makeInert() {
             renderer->setEnabled(true);
         }
     }
-    for (world::TesthandService* button : door.getComponentsInChildren<world::TesthandService>(true)) button->door = nullptr;
+    for (testhand* button : door.getComponentsInChildren<testhand>(true)) button->door = nullptr;
     if (aud2) world().destroy(*aud2);
     world().destroy(*this);
 }

@@ -1,10 +1,11 @@
 #include "devices/door_script.hpp"
+#include "engine/core/providers.hpp"
 
 #include "devices/door_registry.hpp"
 #include "devices/horror_sound.hpp"
 #include "engine/core/world.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/creatures.hpp"
+#include "creatures/api/creature_services.hpp"
 
 namespace devices {
 
@@ -30,7 +31,7 @@ void DoorScript::update() {
 }
 
 void DoorScript::describeMethods(engine::MethodTable& m) const {
-    mapgen::GeneratedDoorService::describeMethods(m);
+    engine::Component::describeMethods(m);
     m.add("RemoveDuplicateDoor", &DoorScript::RemoveDuplicateDoor).add("PlayRoom2pdHorror", &DoorScript::PlayRoom2pdHorror);
 }
 
@@ -73,8 +74,8 @@ bool DoorScript::checkpointLets(world::RoomTemplates& hub) {
         return false;
     }
     if (checkpoint2) {
-        auto* infectionRoom = world().findObjectOfType<world::ZEV008Service>();
-        if (infectionRoom && !infectionRoom->closed) {
+        auto* infectionRoom = engine::findProvider<creatures::ZEV008Service>(world());
+        if (infectionRoom && !infectionRoom->getClosed()) {
             hub.ShowText(kNothingHappened);
             return false;
         }

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "devices/api/generated_door_service.hpp"
+#include "devices/api/devices_services.hpp"
 
 namespace world {
 class RoomTemplates;
@@ -11,8 +12,12 @@ namespace devices {
 
 // The record of one door leaf: its state, the player's use with its keycard
 // rules, and the fields by which generated doors remove their duplicates.
-class DoorScript : public mapgen::GeneratedDoorService {
+class DoorScript : public engine::Component, public DoorScriptService {
 public:
+    engine::Handle<ElevatorService> elev;  // the elevator the door belongs to, or none
+    bool DoorGeneration = false;           // placed by the door spawner
+    // Opened by the spawner; slams shut once when the player first comes near.
+    bool zev079close = false;
     // The paired second leaf of a double door; every toggle of this leaf toggles it too.
     engine::Handle<DoorScript> SecondDoor;
     bool opened = false;
@@ -45,6 +50,10 @@ public:
     // rules; the player's use checks checkpoints and keycards, answers with the
     // button's line and clip and calls the door's elevator.
     void UseDoor(bool forced) override;
+    ElevatorService* getElevator() const override { return elev.get(); }
+    bool getDoorGeneration() const override { return DoorGeneration; }
+    void setDoorGeneration(bool value) override { DoorGeneration = value; }
+    void setZev079close(bool value) override { zev079close = value; }
     bool IsOpened() const { return opened; }
     void PlayRoom2pdHorror();
 

@@ -16,7 +16,7 @@ constexpr int kStatueHit = 30;
 }  // namespace
 
 void testhand::awake() {
-    hand = world().findComponentWithTag<world::TttService>("handsymbol");
+    hand = world().findComponentWithTag<events::TttService>("handsymbol");
     room = world().findComponentWithTag<world::RoomTemplates>("Rooms");
     // A timed call rather than a routine: a button whose room is culled before
     // the wait ends must still come alive when the player returns.
@@ -62,10 +62,10 @@ void testhand::offerHand(float d) {
     engine::GameObject* holder = room->usehand.get();
     if (!holder && d < kHandReach) {
         // The door hand shows no caption.
-        if (hand) hand->objectToFollow = &gameObject();
+        if (hand) hand->setObjectToFollow(&gameObject());
         room->usehand = &gameObject();
     } else if (holder == &gameObject() && d >= kHandReach) {
-        if (hand) hand->objectToFollow = nullptr;
+        if (hand) hand->setObjectToFollow(nullptr);
         room->usehand = nullptr;
     }
 }

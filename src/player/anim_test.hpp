@@ -1,11 +1,12 @@
 #pragma once
-#include "world/services/player.hpp"
+#include "engine/core/component.hpp"
+#include "player/api/player_services.hpp"
 
 namespace player {
 
 // The camera body animation on the node between the player's eyes and the
 // camera: what the walk reader, the health and the death rules set on it.
-class AnimTest : public world::AnimTestService {
+class AnimTest : public engine::Component, public AnimTestService {
 public:
     static constexpr float kWalkAmplitude = 0.0025f;
     static constexpr float kWalkFrequency = 0.8f;

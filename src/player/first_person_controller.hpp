@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "player/fov_kick.hpp"
 #include "player/mouse_look.hpp"
-#include "world/services/player.hpp"
+#include "player/api/player_services.hpp"
 
 namespace engine {
 class Camera;
@@ -20,12 +21,14 @@ class Stamina;
 // object: each physics step it walks or runs, jumps, falls and sticks to the
 // ground and pushes loose bodies it walks into; each frame its look turns the
 // body and the camera. The walking and running speeds are written from outside.
-class FirstPersonController : public world::FirstPersonControllerService {
+class FirstPersonController : public engine::Component, public FirstPersonControllerService {
 public:
     static constexpr float kPushFactor = 0.1f;
 
+    void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
+
     bool m_IsWalking = true;
-    // m_WalkSpeed is the service's.
+    float m_WalkSpeed = 0;
     float m_RunSpeed = 7;
     float m_JumpSpeed = 5;
     float m_StickToGroundForce = 10;

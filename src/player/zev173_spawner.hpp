@@ -1,7 +1,8 @@
 #pragma once
+#include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
-#include "frontend/loading_services.hpp"
+#include "creatures/api/creature_services.hpp"
 
 namespace engine {
 class GameObject;
@@ -12,7 +13,7 @@ namespace player {
 // Places the player of a new game at its marker and tells the loading screen
 // to go on. The creatures and the squad it also places come with their own
 // subsystems.
-class ZEV173Spawner : public frontend::ZEV173SpawnerService {
+class ZEV173Spawner : public engine::Component, public creatures::ZEV173SpawnerService {
 public:
     engine::TemplatePtr player;  // "FPSController" from the catalogue
     engine::Handle<engine::GameObject> playerSpawn;

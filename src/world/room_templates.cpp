@@ -1,11 +1,12 @@
 #include "world/room_templates.hpp"
+#include "engine/core/providers.hpp"
 
 #include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/text.hpp"
 #include "engine/ui/graphic.hpp"
-#include "world/services/creatures.hpp"
+#include "creatures/api/creature_services.hpp"
 
 namespace world {
 
@@ -40,7 +41,7 @@ engine::Routine RoomTemplates::HidePopupTextLater() {
     if (showText) showText->text.clear();
 }
 
-ZEV294CupsType* RoomTemplates::getCup(std::string_view name) const {
+items::ZEV294CupsType* RoomTemplates::getCup(std::string_view name) const {
     const std::string wanted = engine::text::toLowerAscii(name);
     for (const auto& cup : zev294) {
         if (!cup) continue;
@@ -60,13 +61,13 @@ void RoomTemplates::RunHiding() {
         stopHiding = false;
         return;
     }
-    auto* statue = w.findObjectOfType<ZEV173AIService>();
-    auto* old = w.findObjectOfType<ZEV106AIService>();
+    auto* statue = engine::findProvider<creatures::ZEV173AIService>(w);
+    auto* old = engine::findProvider<creatures::ZEV106AIService>(w);
     engine::GameObject* player = w.findWithTag("Player");
     if (!statue || !old || !player) return;
     const engine::Vec3 at = player->transform().position();
-    const bool nearStatue = engine::distance(at, statue->transform().position()) < kHidingReach;
-    const bool nearOld = engine::distance(at, old->transform().position()) < kHidingReach;
+    const bool nearStatue = engine::distance(at, engine::componentOf(statue)->transform().position()) < kHidingReach;
+    const bool nearOld = engine::distance(at, engine::componentOf(old)->transform().position()) < kHidingReach;
     if (nearStatue || nearOld) startRoutine("stopHidingTimer", stopHidingTimer());
 }
 

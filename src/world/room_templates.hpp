@@ -12,7 +12,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/template.hpp"
 #include "world/room_prefab.hpp"
-#include "world/services/items.hpp"
+#include "items/api/drink_cups.hpp"
 
 namespace engine {
 class AudioSource;
@@ -76,7 +76,7 @@ public:
     engine::Handle<engine::GameObject> roomSprite;
     // One entry per disease; 0 is healthy.
     std::array<float, 6> ZEV1025state{};
-    std::vector<std::shared_ptr<ZEV294CupsType>> zev294;
+    std::vector<std::shared_ptr<items::ZEV294CupsType>> zev294;
     bool lczlockdown = true;
     bool zev895video = true;
 
@@ -88,7 +88,7 @@ public:
     void ShowText(std::string_view text);
     engine::Routine HidePopupTextLater();
     // The first drink that carries the name, whatever its case; none when no drink does.
-    ZEV294CupsType* getCup(std::string_view name) const;
+    items::ZEV294CupsType* getCup(std::string_view name) const;
     // Called by the pause menu each time it opens, before it pauses.
     void RunHiding();
     engine::Routine stopHidingTimer();

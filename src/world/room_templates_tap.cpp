@@ -2,7 +2,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/devices.hpp"
+#include "devices/api/devices_services.hpp"
 
 namespace world {
 
@@ -13,25 +13,25 @@ void RoomTemplates::update() {
 
 void RoomTemplates::pressHandButton() {
     if (!usehand) return;
-    auto* button = usehand->getComponent<TesthandService>();
+    auto* button = usehand->getComponent<devices::TesthandService>();
     if (!button) return;  // other hand targets take their taps themselves
-    DoorScriptService* door = button->door.get();
+    devices::DoorScriptService* door = button->getDoor();
     if (!door) {
-        ShowText(button->key ? "The keycard was inserted into the slot but nothing happened."
+        ShowText(button->getKey() ? "The keycard was inserted into the slot but nothing happened."
                              : "You pushed the button but nothing happened.");
         return;
     }
-    ElevatorService* elevator = door->elev.get();
+    devices::ElevatorService* elevator = door->getElevator();
     if (!elevator) {
         door->UseDoor(false);
         return;
     }
-    const bool callButton = button->elevFloor != 0;
-    if (elevator->timer > 0) {
+    const bool callButton = button->getElevFloor() != 0;
+    if (elevator->getTimer() > 0) {
         if (callButton) ShowText("You already called the elevator");
         return;
     }
-    if (elevator->i == button->elevFloor) {
+    if (elevator->getFloor() == button->getElevFloor()) {
         ShowText("The elevator is already on this floor.");
         return;
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "builtin/asset_manifest.hpp"
-#include "builtin/builtin_fixture.hpp"
+#include "testkit/builtin/builtin_fixture.hpp"
 #include "content/lookup/builtin_content.hpp"
 #include "content/lookup/load_files.hpp"
 #include "content/lookup/sound_slots.hpp"

@@ -5,10 +5,11 @@
 
 #include <cmath>
 
-#include "builtin/builtin_fixture.hpp"
+#include "testkit/builtin/builtin_fixture.hpp"
 #include "builtin/doors/door_template.hpp"
 #include "customrooms/level_object.hpp"
 #include "devices/door_script.hpp"
+#include "devices/testhand.hpp"
 #include "engine/core/animator.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/engine.hpp"
@@ -19,7 +20,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
-#include "world/services/items.hpp"
+#include "devices/api/devices_services.hpp"
 
 namespace builtin {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(DoorsAndPlayer, DoorsOpenAndShutWhenToggled) {
         for (engine::Transform* child : door.transform().children()) {
             if (!engine::text::contains(child->gameObject().name(), "Button")) continue;
             ++buttons;
-            auto* point = child->gameObject().getComponent<world::TesthandService>();
+            auto* point = child->gameObject().getComponent<devices::testhand>();
             ASSERT_TRUE(point);
             EXPECT_EQ(point->door.get(), record);
             ASSERT_TRUE(child->gameObject().transform().find("Mesh1"));
@@ -88,7 +89,7 @@ TEST_F(DoorsAndPlayer, AGeneratedDoorWithNoPartnerStaysAsDeadScenery) {
     record->CDG();
     world.runFor(1.2);
     EXPECT_FALSE(door.getComponent<devices::DoorScript>());
-    for (auto* button : door.getComponentsInChildren<world::TesthandService>(true)) EXPECT_FALSE(button->door);
+    for (auto* button : door.getComponentsInChildren<devices::testhand>(true)) EXPECT_FALSE(button->door);
     int dead = 0;
     for (auto* r : door.getComponentsInChildren<engine::MeshRenderer>(true)) {
         if (r->gameObject().name() == "Mesh1") {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "builtin/builtin_fixture.hpp"
+#include "testkit/builtin/builtin_fixture.hpp"
 #include "builtin/rooms/room_template.hpp"
 #include "content/lookup/builtin_content.hpp"
 #include "content/lookup/resources_manager.hpp"

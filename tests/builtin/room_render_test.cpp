@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "builtin/builtin_fixture.hpp"
+#include "testkit/builtin/builtin_fixture.hpp"
 #include "content/lookup/builtin_content.hpp"
 #include "content/lookup/resources_manager.hpp"
 #include "devices/door_script.hpp"

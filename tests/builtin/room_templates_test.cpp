@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "builtin/builtin_fixture.hpp"
+#include "testkit/builtin/builtin_fixture.hpp"
 #include "builtin/rooms/room_template.hpp"
 #include "customrooms/level_object.hpp"
 #include "engine/core/engine.hpp"

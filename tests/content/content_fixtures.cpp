@@ -1,4 +1,4 @@
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

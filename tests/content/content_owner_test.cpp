@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/lookup/builtin_content.hpp"
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 #include "content/lookup/resources_manager.hpp"
 #include "content/screens/scene_preloader.hpp"
 #include "content/lookup/sound_slots.hpp"

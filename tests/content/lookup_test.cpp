@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 
 using namespace content;
 using fixtures::clip;

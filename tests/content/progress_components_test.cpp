@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 #include "content/lookup/get_sprite.hpp"
 #include "content/screens/loading_text.hpp"
 #include "content/screens/slide_gui.hpp"

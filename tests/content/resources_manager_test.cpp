@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 #include "customrooms/api/custom_room_port.hpp"
 #include "items/api/item_icon_port.hpp"
 #include "content/lookup/resources_manager.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 #include "devices/api/door_siren_port.hpp"
 #include "content/lookup/load_sound.hpp"
 #include "engine/audio/audio_source.hpp"

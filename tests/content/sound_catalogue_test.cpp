@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 #include "content/lookup/sound_slots.hpp"
 #include "engine/bundle/zip_patch.hpp"
 #include "engine/platform/log.hpp"

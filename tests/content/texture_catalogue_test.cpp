@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "content/content_fixtures.hpp"
+#include "testkit/content/content_fixtures.hpp"
 #include "content/lookup/texture_paths.hpp"
 #include "engine/platform/log.hpp"
 

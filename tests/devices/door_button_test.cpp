@@ -2,7 +2,8 @@
 // once, and lets the statue creature open plain doors now and then.
 #include <gtest/gtest.h>
 
-#include "devices/door_scene.hpp"
+#include "devices/elevator.hpp"
+#include "testkit/devices/door_scene.hpp"
 
 namespace devices {
 namespace {
@@ -74,9 +75,8 @@ TEST(DoorButton, TheStatueOpensOnlyPlainClosedDoorsNearIt) {
     DoorScript& plain = s.addDoor({0, 0, 0});
     DoorScript& keyed = s.addDoor({0.5f, 0, 0}, 2);
     keyed.key = 2;
-    struct Elevator : world::ElevatorService {};
     DoorScript& elevatorDoor = s.addDoor({-0.5f, 0, 0}, 3);
-    elevatorDoor.elev = &s.world.createObject("Elevator").addComponent<Elevator>();
+    elevatorDoor.elev = &s.world.createObject("Elevator").addComponent<devices::Elevator>();
     DoorScript& far = s.addDoor({0, 0, 10}, 4);
     s.untilTicking();
     // One chance in 400 a tick: ten minutes of ticks make it all but certain.

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/door_fixture.hpp"
+#include "devices/testhand.hpp"
+#include "testkit/devices/door_fixture.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text.hpp"
 
@@ -84,7 +85,7 @@ TEST(DoorDeduplication, ALoneDoorBecomesScenery) {
     DoorScript& door = placeDoor(world, templ, {3, 0, 4}, 5);
     door.UseDoor(true);
     engine::GameObject& object = door.gameObject();
-    auto* point = object.transform().find("Button point")->gameObject().getComponent<world::TesthandService>();
+    auto* point = object.transform().find("Button point")->gameObject().getComponent<devices::testhand>();
     engine::Handle<engine::AudioSource> source = door.aud2;
     // A door of a room template nearby takes no part.
     engine::World& w = world;

@@ -6,16 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "devices/door_fixture.hpp"
+#include "testkit/devices/door_fixture.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/platform/log.hpp"
 #include "mapgen/doors/door_spawner.hpp"
 #include "save/api/loaded_level_hand_over.hpp"
 #include "frontend/api/loading_screen_service.hpp"
-#include "mapgen/synthetic_facility.hpp"
+#include "testkit/mapgen/synthetic_facility.hpp"
 #include "world/room_templates.hpp"
+#include "testkit/frontend/fake_frontend.hpp"
+#include "testkit/save/fake_save.hpp"
 
 namespace devices {
 namespace {
+
+using testkit::RecordingLoadingScreen;
+using testkit::RecordingHandOver;
 
 using mapgen::DoorSpawner;
 using mapgen::DoorStartState;
@@ -34,23 +40,7 @@ TEST(DoorStartState, FollowsTheDraw) {
     for (const Case& c : cases) EXPECT_EQ(mapgen::doorStartState(c.draw), c.state) << c.draw;
 }
 
-class RecordingLoadingScreen : public mapgen::LoadingScreenService {
-public:
-    int nextCalls = 0;
-    bool doorsSpawnedAtNext = false;
-    void RoomSpawned() override {}
-    void next() override {
-        ++nextCalls;
-        doorsSpawnedAtNext = DoorsSpawned;
-    }
-};
 
-class RecordingHandOver : public engine::Component, public mapgen::LoadedLevelHandOver {
-public:
-    std::vector<std::string> calls;
-    void enablePlayerMovement() override { calls.push_back("player"); }
-    void restoreStatue() override { calls.push_back("statue"); }
-};
 
 struct SpawnerScene {
     engine::World world;
@@ -120,7 +110,7 @@ TEST(DoorSpawner, ANewGameReportsBackToTheLoadingScreen) {
     ASSERT_EQ(s.spawner->doors.size(), 2u);
     EXPECT_EQ(s.spawner->doorSpawners.size(), 2u);
     // At the marker's place and turn, on their own in the scene.
-    const engine::Transform& t = s.spawner->doors[1]->transform();
+    const engine::Transform& t = engine::componentOf(s.spawner->doors[1].get())->transform();
     EXPECT_FLOAT_EQ(t.position().z, 0.5f);
     EXPECT_NEAR(t.eulerAngles().y, 270, 1e-3);
     EXPECT_EQ(t.parent(), nullptr);

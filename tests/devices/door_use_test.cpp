@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "devices/door_scene.hpp"
+#include "devices/elevator.hpp"
+#include "testkit/creatures/fake_creatures.hpp"
+#include "testkit/devices/door_scene.hpp"
 
 namespace devices {
 namespace {
@@ -15,7 +17,7 @@ constexpr const char* kNothingHappened = "The keycard was inserted into the slot
 constexpr const char* kCardAccepted = "The keycard was inserted into the slot.";
 constexpr const char* kHigherClearance = "A keycard with a higher security clearance is required to operate this door.";
 
-struct Elevator : world::ElevatorService {};
+using devices::Elevator;
 
 struct UseScene : fixture::DoorScene {
     DoorScript* door = &addDoor({0, 0, 0});
@@ -72,7 +74,7 @@ TEST(DoorUse, CheckpointsRefuseWithoutACardAndDuringTheirLockdown) {
         s.door->checkpoint2 = c.second;
         s.hub->lczlockdown = c.lightLockdown;
         s.hub->UseKeyCard = c.card;
-        if (c.infectionRoom >= 0) s.world.createObject("room008").addComponent<world::ZEV008Service>().closed = c.infectionRoom == 1;
+        if (c.infectionRoom >= 0) s.world.createObject("room008").addComponent<testkit::FakeInfectionRoom>().closed = c.infectionRoom == 1;
         s.door->UseDoor(false);
         EXPECT_EQ(s.shown(), c.line);
         EXPECT_EQ(s.door->opened, c.opens);
@@ -128,7 +130,7 @@ TEST(DoorUse, AnElevatorDoorCallsItsElevatorInsteadOfMoving) {
         EXPECT_FALSE(s.door->opened);
         EXPECT_EQ(elevator.opened, c.calls);
         EXPECT_EQ(elevator.time, c.calls);
-        EXPECT_FLOAT_EQ(elevator.timer, c.calls ? world::ElevatorService::kTripSeconds : c.timer);
+        EXPECT_FLOAT_EQ(elevator.timer, c.calls ? Elevator::kTripSeconds : c.timer);
         s.door->UseDoor(true);  // the forced use moves the door and calls nothing
         EXPECT_TRUE(s.door->opened);
     }

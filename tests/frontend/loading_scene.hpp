@@ -22,7 +22,7 @@
 #include "mapgen/cellgrid/room_shapes.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
 #include "player/game_scene_parts.hpp"
-#include "player/stand_in_player.hpp"
+#include "testkit/player/stand_in_player.hpp"
 
 namespace frontendtest {
 

@@ -2,22 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/core/providers.hpp"
 #include "engine/nav/nav_mesh_surface.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "frontend/play/gm.hpp"
-#include "frontend/loading_services.hpp"
+#include "creatures/api/creature_services.hpp"
+#include "save/api/save_services.hpp"
 #include "loading_scene.hpp"
 #include "player/first_person_controller.hpp"
 #include "player/zev173_spawner.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/player.hpp"
+#include "player/api/player_services.hpp"
 #include "world/triggers/ambience_room.hpp"
+#include "testkit/player/fake_player.hpp"
+#include "testkit/save/fake_save.hpp"
 
 using frontendtest::LoadingScene;
 
 namespace {
+
+using testkit::FakeBlink;
+using testkit::FakeSave;
 
 constexpr const char* kClick = "Click on the screen to continue";
 
@@ -28,13 +35,8 @@ std::vector<std::string> stageLines(const engine::LogCapture& log) {
     return out;
 }
 
-struct FakeBlink : world::BlinkService {
-    std::vector<float> blackouts;
-    void EnableBlackScreenForTime(float seconds) override { blackouts.push_back(seconds); }
-};
-
 // Notes what the hub counted when it was asked to place the player.
-struct CountingSpawner : frontend::ZEV173SpawnerService {
+struct CountingSpawner : engine::Component, creatures::ZEV173SpawnerService {
     int roomsCountSeen = -1;
     bool throwAfterNext = false;
     bool throwBefore = false;
@@ -48,18 +50,9 @@ struct CountingSpawner : frontend::ZEV173SpawnerService {
     }
 };
 
-struct FakeSave : frontend::GameSaveService {
-    bool exists = false;
-    std::vector<std::string> asked;
-    bool LoadGame(const std::string& name) override {
-        asked.push_back(name);
-        return exists;
-    }
-};
-
 // Replaces the player's spawner by a stand-in.
 CountingSpawner& replaceSpawner(LoadingScene& s) {
-    s.world.destroy(*s.world.findObjectOfType<frontend::ZEV173SpawnerService>());
+    s.world.destroy(*engine::componentOf(s.world.findObjectOfType<creatures::ZEV173SpawnerService>()));
     return s.world.createObject("Spawner").addComponent<CountingSpawner>();
 }
 
@@ -244,7 +237,7 @@ TEST(LoadingScreen, AFailedStageSaysSoAndOffersTheWayBackInsteadOfHanging) {
             case Fault::NoPlayerMarker: w.destroy(*w.findWithTag("playerspawn")); break;
             case Fault::SpawnerThrows: replaceSpawner(s).throwBefore = true; break;
             case Fault::SpawnerThrowsAfterGoingOn: replaceSpawner(s).throwAfterNext = true; break;
-            case Fault::NoSpawner: w.destroy(*w.findObjectOfType<frontend::ZEV173SpawnerService>()); break;
+            case Fault::NoSpawner: w.destroy(*engine::componentOf(w.findObjectOfType<creatures::ZEV173SpawnerService>())); break;
             case Fault::NoNavigationSurface: w.destroy(*w.findObjectOfType<engine::NavMeshSurface>()); break;
             case Fault::NothingToNavigate: w.destroy(*w.find("TestFloor")); break;
             case Fault::NoDoorSpawner: w.destroy(*s.screen().gameObject().getComponent<mapgen::DoorSpawner>()); break;

@@ -8,7 +8,7 @@
 
 #include "engine/platform/log.hpp"
 #include "mapgen/cellgrid/required_rooms.hpp"
-#include "mapgen/synthetic_facility.hpp"
+#include "testkit/mapgen/synthetic_facility.hpp"
 
 namespace mapgen {
 namespace {

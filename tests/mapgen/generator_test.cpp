@@ -11,10 +11,13 @@
 #include "mapgen/cellgrid/layout_text.hpp"
 #include "frontend/api/loading_screen_service.hpp"
 #include "mapgen/cellgrid/room_record_port.hpp"
-#include "mapgen/synthetic_facility.hpp"
+#include "testkit/mapgen/synthetic_facility.hpp"
+#include "testkit/frontend/fake_frontend.hpp"
 
 namespace mapgen {
 namespace {
+
+using testkit::RecordingLoadingScreen;
 
 using synthetic::RoomDesc;
 using synthetic::SyntheticFacility;
@@ -195,12 +198,6 @@ TEST(GeneratorGolden, ASeedWithoutAnEntranceCornerIsLaidOutAgainFromADerivedSeed
     EXPECT_TRUE(placed);
 }
 
-class RecordingLoadingScreen : public LoadingScreenService {
-public:
-    int roomsSpawned = 0;
-    void RoomSpawned() override { ++roomsSpawned; }
-    void next() override {}
-};
 
 TEST(Generator, HandsBackOnceAndSwitchesTheRoomsObjectOff) {
     SyntheticFacility f;

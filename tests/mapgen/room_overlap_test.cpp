@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/log.hpp"
-#include "mapgen/synthetic_facility.hpp"
+#include "testkit/mapgen/synthetic_facility.hpp"
 
 namespace mapgen {
 namespace {

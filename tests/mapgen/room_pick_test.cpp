@@ -6,7 +6,7 @@
 
 #include "engine/platform/log.hpp"
 #include "mapgen/cellgrid/room_catalogue.hpp"
-#include "mapgen/synthetic_facility.hpp"
+#include "testkit/mapgen/synthetic_facility.hpp"
 
 namespace mapgen {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "player/first_person_controller.hpp"
-#include "player/stand_in_player.hpp"
+#include "testkit/player/stand_in_player.hpp"
 
 namespace playertest {
 

@@ -3,7 +3,7 @@
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
 #include "engine/physics/collider.hpp"
-#include "world_scene.hpp"
+#include "testkit/world/world_scene.hpp"
 
 using namespace worldtest;
 

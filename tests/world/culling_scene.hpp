@@ -14,7 +14,7 @@
 #include "world/culling/enable_disable.hpp"
 #include "world/triggers/ambience_room.hpp"
 #include "world/triggers/light_flares.hpp"
-#include "world_scene.hpp"
+#include "testkit/world/world_scene.hpp"
 
 namespace worldtest {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/image_effects.hpp"
-#include "world_scene.hpp"
+#include "testkit/world/world_scene.hpp"
 
 using namespace worldtest;
 

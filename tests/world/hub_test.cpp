@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.hpp"
-#include "world_scene.hpp"
+#include "testkit/world/world_scene.hpp"
 
 using namespace worldtest;
 
@@ -97,7 +97,7 @@ TEST(HubDrinks, FoundByAnyNameWhateverItsCaseFirstListedWins) {
     Scene s;
     auto& hub = s.addHub();
     auto drink = [](std::vector<std::string> names) {
-        auto d = std::make_shared<world::ZEV294CupsType>();
+        auto d = std::make_shared<items::ZEV294CupsType>();
         d->names = std::move(names);
         return d;
     };

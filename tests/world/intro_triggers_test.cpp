@@ -3,7 +3,7 @@
 #include "engine/physics/collider.hpp"
 #include "world/intro/trigger_ambient.hpp"
 #include "world/intro/trigger_behind_door.hpp"
-#include "world_scene.hpp"
+#include "testkit/world/world_scene.hpp"
 
 using namespace worldtest;
 

@@ -2,7 +2,7 @@
 
 #include "world/music/ambience.hpp"
 #include "world/music/zone_ambient.hpp"
-#include "world_scene.hpp"
+#include "testkit/world/world_scene.hpp"
 
 using namespace worldtest;
 

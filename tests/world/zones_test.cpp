@@ -3,7 +3,7 @@
 #include "world/zones/numerator.hpp"
 #include "world/zones/rooms_manager.hpp"
 #include "world/zones/zone_room.hpp"
-#include "world_scene.hpp"
+#include "testkit/world/world_scene.hpp"
 
 using namespace worldtest;
 

@@ -13,7 +13,6 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/renderers.hpp"
-#include "world/services/items.hpp"
 
 namespace builtin {
 namespace {
@@ -137,7 +136,7 @@ void build(engine::GameObject& root, const DoorModel& m) {
     engine::GameObject& front = addButton(root, m, "Button", 1.0f);
     addButton(root, m, "Button2", -1.0f);
     record.aud2 = &front.addComponent<engine::AudioSource>();
-    for (auto* button : root.getComponentsInChildren<world::TesthandService>(true)) button->door = &record;
+    for (auto* button : root.getComponentsInChildren<devices::testhand>(true)) button->door = &record;
 
     auto& obstacle = root.addComponent<engine::NavMeshObstacle>();
     obstacle.setCenter(kObstacleCentre);

@@ -36,8 +36,15 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
+    // T may be an owner interface that a component implements: the handle then
+    // reaches the component's life through a cross-cast.
     Handle(T* target) {
-        if (target) token_ = static_cast<const Object*>(target)->lifeToken();
+        if (!target) return;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            token_ = static_cast<const Object*>(target)->lifeToken();
+        } else if (auto* object = dynamic_cast<const Object*>(target)) {
+            token_ = object->lifeToken();
+        }
     }
     Handle(T& target) : Handle(&target) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
@@ -45,7 +52,11 @@ public:
 
     T* get() const {
         if (!token_ || !token_->target) return nullptr;
-        return static_cast<T*>(token_->target);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return static_cast<T*>(token_->target);
+        } else {
+            return dynamic_cast<T*>(token_->target);
+        }
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }

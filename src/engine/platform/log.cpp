@@ -23,6 +23,7 @@ Sinks& sinks() {
 
 std::string_view logLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -39,7 +40,7 @@ void logLine(LogLevel level, std::string_view text) {
         for (auto& [id, sink] : s.entries) targets.push_back(sink);
         toStderr = s.stderrOn;
     }
-    if (toStderr) {
+    if (toStderr && level != LogLevel::Debug) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()), logLevelName(level).data(),
                      static_cast<int>(text.size()), text.data());
     }
@@ -77,7 +78,8 @@ LogCapture::LogCapture()
 
 std::vector<std::string> LogCapture::lines() const {
     std::vector<std::string> out;
-    for (auto& r : records_) out.push_back(r.text);
+    for (auto& r : records_)
+        if (r.level != LogLevel::Debug) out.push_back(r.text);
     return out;
 }
 

@@ -6,13 +6,15 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines go to sinks only (tests, the console), never to stderr.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 std::string_view logLevelName(LogLevel level);
 
-// Plain lines at three levels. The default sink writes to stderr; tests and the
+// Plain lines at four levels. The default sink writes to stderr; tests and the
 // developer console add sinks of their own.
 void logLine(LogLevel level, std::string_view text);
+inline void logDebug(std::string_view text) { logLine(LogLevel::Debug, text); }
 inline void logInfo(std::string_view text) { logLine(LogLevel::Info, text); }
 inline void logWarning(std::string_view text) { logLine(LogLevel::Warning, text); }
 inline void logError(std::string_view text) { logLine(LogLevel::Error, text); }
@@ -53,6 +55,7 @@ class LogCapture {
 public:
     LogCapture();
     const std::vector<LogRecord>& records() const { return records_; }
+    // Every line but the debug ones, which a test asks for by level.
     std::vector<std::string> lines() const;
     std::vector<std::string> lines(LogLevel level) const;
     bool contains(std::string_view fragment) const;

@@ -1,4 +1,5 @@
 #include "frontend/loading/zev_loading.hpp"
+#include "engine/core/providers.hpp"
 
 #include <stdexcept>
 
@@ -15,13 +16,14 @@
 #include "engine/render/renderers.hpp"
 #include "engine/ui/graphic.hpp"
 #include "frontend/play/gm.hpp"
-#include "frontend/loading_services.hpp"
+#include "creatures/api/creature_services.hpp"
+#include "save/api/save_services.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "frontend/menu/volume_setting.hpp"
 #include "mapgen/doors/door_spawner.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/devices.hpp"
+#include "devices/api/devices_services.hpp"
 #include "world/triggers/ambience_room.hpp"
 
 namespace frontend {
@@ -132,7 +134,7 @@ void ZEVLoading::startFromRecord(MainMenuPreferences& record) {
     if (auto* generator = w.findObjectOfType<mapgen::MapGenerator>()) generator->randomSeed = seed;
     if (record.intro && hub) hub->intro = true;
     if (!record.saveName.empty())
-        if (auto* save = w.findObjectOfType<GameSaveService>()) save->saveName = record.saveName;
+        if (auto* save = engine::findProvider<save::SaveLoadService>(w)) save->setSaveName(record.saveName);
 
     auto* resources = w.findObjectOfType<content::ResourcesManager>();
     if (!record.loadSave.empty()) {
@@ -179,7 +181,7 @@ void ZEVLoading::StartMapGeneration() {
 
 void ZEVLoading::LoadChosenSave() {
     const std::string name = mmp ? mmp->loadSave : std::string();
-    auto* save = world().findObjectOfType<GameSaveService>();
+    auto* save = engine::findProvider<save::SaveLoadService>(world());
     bool started = false;
     try {
         started = save && mmp && save->LoadGame(name);
@@ -220,7 +222,7 @@ void ZEVLoading::spawnNpcs() {
         auto* hub = world().findObjectOfType<world::RoomTemplates>();
         if (!hub) throw StageError("the scene has no world-state hub");
         hub->roomsCount = static_cast<int>(world().findObjectsOfType<world::AmbienceRoom>().size());
-        auto* spawner = world().findObjectOfType<ZEV173SpawnerService>();
+        auto* spawner = engine::findProvider<creatures::ZEV173SpawnerService>(world());
         if (!spawner) throw StageError("the scene has no spawner for the player");
         spawner->Spawn();
     } catch (...) {
@@ -274,8 +276,8 @@ void ZEVLoading::Load() {
 // ---------------------------------------------------------------- doors around the navigation build
 
 void ZEVLoading::hideDoors() {
-    for (world::DoorScriptService* door : world().findObjectsOfType<world::DoorScriptService>()) {
-        engine::GameObject& o = door->gameObject();
+    for (devices::DoorScriptService* door : world().findObjectsOfType<devices::DoorScriptService>()) {
+        engine::GameObject& o = engine::componentOf(door)->gameObject();
         auto off = [&](engine::Component& c) {
             if (!c.enabled()) return;
             c.setEnabled(false);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "frontend/loading/device_clock.hpp"
@@ -27,7 +28,7 @@ class MainMenuPreferences;
 // player and creatures, navigation, doors) and waits for a tap to start play, or
 // has the save code rebuild a saved level. Beside that it runs a slideshow of
 // entries. When a stage fails it says so and offers the way back to the menu.
-class ZEVLoading : public mapgen::LoadingScreenService {
+class ZEVLoading : public engine::Component, public LoadingScreenService {
 public:
     // The widgets of ZEVObjects, by index.
     enum Widget { kPicture = 0, kName = 1, kDescription = 2, kBackground = 3, kPanel = 4, kStatus = 5 };
@@ -39,6 +40,7 @@ public:
     engine::Handle<engine::ui::Image> blinkButton;
     engine::Handle<engine::ui::Image> staminaButton;
     bool NavMeshGenerated = false;
+    bool DoorsSpawned = false;  // set by the door spawner once a new game's doors stand
     bool RoomsSpawned = false;
     bool PlayerAndNpcsSpawned = false;
     bool WaitForPlayer = false;
@@ -75,6 +77,7 @@ public:
     void ShowLoadingScreenEntry();
     void StartMapGeneration();
     void LoadChosenSave();
+    void setDoorsSpawned(bool value) override { DoorsSpawned = value; }
     void RoomSpawned() override;
     void next() override;
     void AdvanceGenerationStage();

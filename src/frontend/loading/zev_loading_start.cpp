@@ -1,5 +1,6 @@
 // The tap that ends the loading screen of a new game and starts play.
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/character_controller.hpp"
@@ -9,7 +10,7 @@
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
 #include "world/culling/enable_disable.hpp"
-#include "world/services/player.hpp"
+#include "player/api/player_services.hpp"
 
 namespace frontend {
 
@@ -18,7 +19,7 @@ namespace {
 // The player's object carries the health component; before the health exists,
 // the object tagged "Player" is the same object.
 engine::GameObject* playerObject(engine::World& w) {
-    if (auto* health = w.findObjectOfType<world::HealthService>()) return &health->gameObject();
+    if (auto* health = engine::findProvider<player::HealthService>(w)) return &engine::componentOf(health)->gameObject();
     return w.findWithTag("Player");
 }
 
@@ -66,9 +67,10 @@ void ZEVLoading::startOutbreak() {
         if (auto* alarm = o->getComponent<world::StartBreachAlarm2>()) alarm->Play();
     if (p) {
         if (auto* body = p->getComponent<engine::CharacterController>()) body->setEnabled(true);
-        if (auto* controller = p->getComponent<world::FirstPersonControllerService>()) controller->setEnabled(true);
+        if (auto* controller = p->getComponent<player::FirstPersonControllerService>())
+            engine::componentOf(controller)->setEnabled(true);
     }
-    if (auto* blink = w.findObjectOfType<world::BlinkService>()) blink->EnableBlackScreenForTime(kStartBlackout);
+    if (auto* blink = engine::findProvider<player::BlinkService>(w)) blink->EnableBlackScreenForTime(kStartBlackout);
 }
 
 }  // namespace frontend

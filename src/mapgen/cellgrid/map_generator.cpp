@@ -1,4 +1,5 @@
 #include "mapgen/cellgrid/map_generator.hpp"
+#include "engine/core/providers.hpp"
 
 #include <cmath>
 #include <set>
@@ -72,7 +73,7 @@ bool MapGenerator::CreateMap() {
     for (std::size_t i = 0; i < spawnedRooms.size(); ++i) repairOverlap(i);
     reportMissingRooms();
 
-    if (auto* screen = world().findObjectOfType<LoadingScreenService>()) screen->RoomSpawned();
+    if (auto* screen = engine::findProvider<frontend::LoadingScreenService>(world())) screen->RoomSpawned();
     if (roomsObject) roomsObject->setActive(false);
     return true;
 }

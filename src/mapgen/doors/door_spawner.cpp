@@ -1,4 +1,5 @@
 #include "mapgen/doors/door_spawner.hpp"
+#include "engine/core/providers.hpp"
 
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
@@ -18,18 +19,18 @@ void DoorSpawner::SpawnDoors() { PlaceDoors(false); }
 
 void DoorSpawner::SpawnDoorsLoad() { PlaceDoors(true); }
 
-GeneratedDoorService* DoorSpawner::placeDoor(const engine::TemplatePtr& templ, const engine::GameObject& marker) {
+devices::DoorScriptService* DoorSpawner::placeDoor(const engine::TemplatePtr& templ, const engine::GameObject& marker) {
     if (!templ) {
         engine::logError("The door spawner has no door template for marker " + marker.name());
         return nullptr;
     }
     engine::GameObject& copy = world().instantiate(templ, marker.transform().position(), marker.transform().rotation());
-    auto* door = copy.getComponent<GeneratedDoorService>();
+    auto* door = copy.getComponent<devices::DoorScriptService>();
     if (!door) {
         engine::logError("Door template " + templ->name + " carries no door record");
         return nullptr;
     }
-    door->DoorGeneration = true;
+    door->setDoorGeneration(true);
     doors.emplace_back(door);
     return door;
 }
@@ -42,14 +43,14 @@ void DoorSpawner::PlaceDoors(bool afterLoad) {
     for (engine::GameObject* marker : world().findGameObjectsWithTag("Door2Spawn")) door2Spawners.emplace_back(marker);
 
     for (const auto& marker : doorSpawners) {
-        GeneratedDoorService* door = placeDoor(Door1, *marker);
+        devices::DoorScriptService* door = placeDoor(Door1, *marker);
         // One draw per ordinary door, placed or not, so one bad template does not
         // shift the start states of the doors after it.
         int draw = world().random().range(0, 250);
         DoorStartState state = doorStartState(draw);
         if (!door || state == DoorStartState::Closed) continue;
         door->UseDoor(true);
-        if (state == DoorStartState::OpenedAndSlams) door->zev079close = true;
+        if (state == DoorStartState::OpenedAndSlams) door->setZev079close(true);
     }
     for (const auto& marker : door2Spawners) placeDoor(Door2, *marker);
 
@@ -57,8 +58,8 @@ void DoorSpawner::PlaceDoors(bool afterLoad) {
         if (door) door->CDG();
 
     if (!afterLoad) {
-        if (auto* screen = gameObject().getComponent<LoadingScreenService>()) {
-            screen->DoorsSpawned = true;
+        if (auto* screen = gameObject().getComponent<frontend::LoadingScreenService>()) {
+            screen->setDoorsSpawned(true);
             screen->next();
         }
         return;
@@ -68,7 +69,7 @@ void DoorSpawner::PlaceDoors(bool afterLoad) {
 
 void DoorSpawner::handOverAfterLoad() {
     if (auto* hub = world().findObjectOfType<world::RoomTemplates>(); hub && hub->input) hub->input->setActive(true);
-    if (auto* handOver = world().findObjectOfType<LoadedLevelHandOver>()) {
+    if (auto* handOver = engine::findProvider<save::LoadedLevelHandOver>(world())) {
         handOver->enablePlayerMovement();
         handOver->restoreStatue();
     }

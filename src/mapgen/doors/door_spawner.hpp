@@ -4,7 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
-#include "devices/api/generated_door_service.hpp"
+#include "devices/api/devices_services.hpp"
 
 namespace mapgen {
 
@@ -24,7 +24,7 @@ public:
     engine::TemplatePtr Door2;  // the second kind, at "Door2Spawn" markers
     std::vector<engine::Handle<engine::GameObject>> doorSpawners;
     std::vector<engine::Handle<engine::GameObject>> door2Spawners;
-    std::vector<engine::Handle<GeneratedDoorService>> doors;
+    std::vector<engine::Handle<devices::DoorScriptService>> doors;
 
     // For a new game; reports back to the loading screen.
     void SpawnDoors();
@@ -33,7 +33,7 @@ public:
     void PlaceDoors(bool afterLoad);
 
 private:
-    GeneratedDoorService* placeDoor(const engine::TemplatePtr& templ, const engine::GameObject& marker);
+    devices::DoorScriptService* placeDoor(const engine::TemplatePtr& templ, const engine::GameObject& marker);
     void handOverAfterLoad();
 };
 

@@ -2,7 +2,7 @@
 // The last steps of handing a loaded level back to the player, done by whoever
 // rebuilt the level (the save code, which reaches the player and the statue):
 // found by type among the scene's components.
-namespace mapgen {
+namespace save {
 
 class LoadedLevelHandOver {
 public:
@@ -13,4 +13,4 @@ public:
     virtual void restoreStatue() = 0;
 };
 
-}  // namespace mapgen
+}  // namespace save

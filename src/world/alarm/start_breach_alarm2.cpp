@@ -1,4 +1,5 @@
 #include "world/alarm/start_breach_alarm2.hpp"
+#include "engine/core/providers.hpp"
 
 #include <algorithm>
 
@@ -7,7 +8,7 @@
 #include "engine/core/world.hpp"
 #include "world/alarm/clip_names.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
-#include "world/services/player.hpp"
+#include "player/api/player_services.hpp"
 #include "world/triggers/player_tag.hpp"
 
 namespace world {
@@ -61,7 +62,7 @@ engine::Routine StartBreachAlarm2::WaitForAlarmClip(engine::AudioClipPtr clip) {
 
 void StartBreachAlarm2::ShakeWithAlarmClip() {
     if (Alarm2.empty()) return;
-    if (auto* shake = world().findObjectOfType<ScreenShakeService>())
+    if (auto* shake = engine::findProvider<player::ScreenShakeService>(world()))
         shake->ShakeCamera(kShakeStrength, Alarm2.front()->length());
 }
 

@@ -1,10 +1,11 @@
 #include "world/alarm/start_breach_sounds.hpp"
+#include "engine/core/providers.hpp"
 
 #include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/player.hpp"
+#include "player/api/player_services.hpp"
 
 namespace world {
 
@@ -67,7 +68,7 @@ void StartBreachSounds::BreachAmbientTick() {
     if (w.random().range(0, 600) == 1 && !intro) {
         auto* files = w.findObjectOfType<content::LoadFiles>();
         if (files) playFrom(files->SelectedMod.sounds.ZEV079Broadcast);
-        if (auto* blink = w.findObjectOfType<BlinkService>()) blink->LightBlink = w.random().range(1.0f, 2.0f);
+        if (auto* blink = engine::findProvider<player::BlinkService>(w)) blink->setLightBlink(w.random().range(1.0f, 2.0f));
     }
 }
 
@@ -77,9 +78,9 @@ void StartBreachSounds::playFrom(const std::vector<engine::AudioClipPtr>& clips)
 }
 
 void StartBreachSounds::playOnPlayer(const engine::AudioClipPtr& clip) {
-    auto* health = world().findObjectOfType<HealthService>();
+    auto* health = engine::findProvider<player::HealthService>(world());
     if (!health) return;
-    if (auto* source = health->gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
+    if (auto* source = engine::componentOf(health)->gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
 }
 
 }  // namespace world

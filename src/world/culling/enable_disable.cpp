@@ -1,4 +1,5 @@
 #include "world/culling/enable_disable.hpp"
+#include "engine/core/providers.hpp"
 
 #include <unordered_set>
 
@@ -13,11 +14,10 @@
 #include "engine/render/renderers.hpp"
 #include "world/culling/culling_rules.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/custom_rooms.hpp"
-#include "world/services/devices.hpp"
-#include "world/services/frontend.hpp"
-#include "world/services/items.hpp"
-#include "world/services/room_events.hpp"
+#include "customrooms/api/level_object_service.hpp"
+#include "frontend/api/frontend_services.hpp"
+#include "devices/api/devices_services.hpp"
+#include "events/api/event_services.hpp"
 #include "world/triggers/ambience_room.hpp"
 #include "world/triggers/light_flares.hpp"
 
@@ -72,8 +72,8 @@ void Enable_Disable::start() {
     for (engine::GameObject* object : w.allObjects())
         if (object->activeInHierarchy() && !object->destroyPending() && carriesRoomRecord(*object))
             RoomObjects.emplace_back(object);
-    for (DoorScriptService* door : w.findObjectsOfType<DoorScriptService>())
-        if (door->DoorGeneration) DoorObjects.emplace_back(&door->gameObject());
+    for (devices::DoorScriptService* door : w.findObjectsOfType<devices::DoorScriptService>())
+        if (door->getDoorGeneration()) DoorObjects.emplace_back(&engine::componentOf(door)->gameObject());
 }
 
 Enable_Disable::Kind Enable_Disable::kindOf(const engine::Component& c) {
@@ -86,17 +86,17 @@ Enable_Disable::Kind Enable_Disable::kindOf(const engine::Component& c) {
     else if (dynamic_cast<const engine::SpriteRenderer*>(p)) k = Kind::Sprite;
     else if (dynamic_cast<const engine::MeshCollider*>(p)) k = Kind::MeshCollider;
     else if (dynamic_cast<const engine::BoxCollider*>(p)) k = Kind::BoxCollider;
-    else if (dynamic_cast<const DoorScriptService*>(p)) k = Kind::Door;
+    else if (dynamic_cast<const devices::DoorScriptService*>(p)) k = Kind::Door;
     else if (dynamic_cast<const engine::ParticleEmitter*>(p)) k = Kind::Particles;
     else if (dynamic_cast<const engine::AudioSource*>(p)) k = Kind::Audio;
     else if (dynamic_cast<const engine::Animator*>(p)) k = Kind::Animator;
-    else if (dynamic_cast<const TesthandService*>(p)) k = Kind::Testhand;
-    else if (dynamic_cast<const LeverService*>(p)) k = Kind::Lever;
-    else if (dynamic_cast<const LeverRayService*>(p)) k = Kind::LeverRay;
+    else if (dynamic_cast<const devices::TesthandService*>(p)) k = Kind::Testhand;
+    else if (dynamic_cast<const devices::LeverService*>(p)) k = Kind::Lever;
+    else if (dynamic_cast<const devices::LeverRayService*>(p)) k = Kind::LeverRay;
     else if (dynamic_cast<const engine::Rigidbody*>(p)) k = Kind::Rigidbody;
     else if (dynamic_cast<const engine::LensFlare*>(p)) k = Kind::Flare;
     else if (dynamic_cast<const AmbienceRoom*>(p)) k = Kind::RoomEntry;
-    else if (dynamic_cast<const RoomEventService*>(p)) k = Kind::RoomEvent;
+    else if (dynamic_cast<const events::RoomEventService*>(p)) k = Kind::RoomEvent;
     return k;
 }
 
@@ -129,7 +129,7 @@ void Enable_Disable::Check() {
     if (BoxColliders)
         pass<engine::BoxCollider>(bucket(b, Kind::BoxCollider), player,
                                   [](const engine::BoxCollider& c) { return boxColliderReach(c); }, enable);
-    if (DoorScript) pass<DoorScriptService>(bucket(b, Kind::Door), player, fixed(kNear), enable);
+    if (DoorScript) pass<engine::Component>(bucket(b, Kind::Door), player, fixed(kNear), enable);
     if (Particles)
         pass<engine::ParticleEmitter>(bucket(b, Kind::Particles), player, fixed(kNear),
                                       [](engine::ParticleEmitter& e, bool near) { near ? e.play(true) : e.stop(true); });
@@ -137,9 +137,9 @@ void Enable_Disable::Check() {
     if (Animators)
         pass<engine::Animator>(bucket(b, Kind::Animator), player,
                                [](const engine::Animator& a) { return culling::animatorReach(a); }, enable);
-    if (Testhands) pass<TesthandService>(bucket(b, Kind::Testhand), player, fixed(kNear), enable, true);
-    if (Levers) pass<LeverService>(bucket(b, Kind::Lever), player, fixed(kNear), enable);
-    if (LeverRays) pass<LeverRayService>(bucket(b, Kind::LeverRay), player, fixed(kNear), enable);
+    if (Testhands) pass<engine::Component>(bucket(b, Kind::Testhand), player, fixed(kNear), enable, true);
+    if (Levers) pass<engine::Component>(bucket(b, Kind::Lever), player, fixed(kNear), enable);
+    if (LeverRays) pass<engine::Component>(bucket(b, Kind::LeverRay), player, fixed(kNear), enable);
     if (Rigidbodys)
         pass<engine::Rigidbody>(bucket(b, Kind::Rigidbody), player, byObject(rigidbodyReach),
                                 [](engine::Rigidbody& r, bool near) { near ? r.wakeUp() : r.sleep(); });
@@ -150,8 +150,8 @@ void Enable_Disable::Check() {
             door->setActive(engine::distance(door->transform().position(), player) < kGeneratedDoorReach);
 
     // Activity changed with the rooms and doors, so the flares are filtered now, not when sorted.
-    auto* settings = w.findObjectOfType<SettingsService>();
-    if (settings && settings->enableLightFlares)
+    auto* settings = engine::findProvider<frontend::SettingsService>(w);
+    if (settings && settings->getEnableLightFlares())
         pass<engine::LensFlare>(bucket(b, Kind::Flare), player, fixed(kNear), [](engine::LensFlare& flare, bool near) {
             flare.setEnabled(near);
             if (auto* flicker = flare.gameObject().getComponent<LightFlares>()) flicker->setEnabled(near);
@@ -168,15 +168,15 @@ void Enable_Disable::switchRooms(const Buckets& b) {
     for (engine::Component* c : bucket(b, Kind::RoomEntry))
         if (static_cast<AmbienceRoom*>(c)->playerInside()) holdRoomsAbove(*c);
     for (engine::Component* c : bucket(b, Kind::RoomEvent))
-        if (static_cast<RoomEventService*>(c)->eventRunning()) holdRoomsAbove(*c);
+        if (dynamic_cast<events::RoomEventService*>(c)->eventRunning()) holdRoomsAbove(*c);
 
     auto* hub = world().findObjectOfType<RoomTemplates>();
     const std::string current = hub ? hub->roomName : std::string();
     const engine::Vec3 player = transform().position();
     for (const auto& room : RoomObjects) {
-        auto* identity = room->getComponentInChildren<LevelObjectService>(true);
+        auto* identity = room->getComponentInChildren<customrooms::LevelObjectService>(true);
         if (!identity) continue;
-        const engine::GameObject& marked = identity->gameObject();
+        const engine::GameObject& marked = engine::componentOf(identity)->gameObject();
         const bool keptByEvent = (marked.compareTag("room049") && current == "room049") ||
                                  (marked.name() == "173new2dark" && current == "start") ||
                                  (marked.name() == "room3storage" && current == "room3storage") ||

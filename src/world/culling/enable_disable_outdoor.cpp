@@ -1,14 +1,14 @@
 // The outdoor endings: the facility gives way to an open-air scene and culling ends for good.
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/animator.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
-#include "world/services/custom_rooms.hpp"
-#include "world/services/devices.hpp"
-#include "world/services/items.hpp"
+#include "customrooms/api/level_object_service.hpp"
+#include "devices/api/devices_services.hpp"
 
 namespace world {
 namespace {
@@ -16,7 +16,7 @@ constexpr float kOutdoorFarClip = 150.0f;
 
 template <class T>
 void switchOnAll(engine::World& w) {
-    for (T* c : w.findObjectsOfType<T>()) c->setEnabled(true);
+    for (T* c : w.findObjectsOfType<T>()) engine::componentOf(c)->setEnabled(true);
 }
 }  // namespace
 
@@ -30,8 +30,8 @@ void Enable_Disable::outdoorSwitch(std::string_view survivingTag) {
         camera->farClipPlane = kOutdoorFarClip;
         camera->clearFlags = engine::CameraClearFlags::Skybox;
     }
-    for (LevelObjectService* identity : w.findObjectsOfType<LevelObjectService>()) {
-        engine::GameObject& object = identity->gameObject();
+    for (customrooms::LevelObjectService* identity : w.findObjectsOfType<customrooms::LevelObjectService>()) {
+        engine::GameObject& object = engine::componentOf(identity)->gameObject();
         if (!object.compareTag(survivingTag) && !object.compareTag("Player")) w.destroy(object);
     }
     // What culling may have switched off among what is left comes back on, the exempt things included.
@@ -39,10 +39,10 @@ void Enable_Disable::outdoorSwitch(std::string_view survivingTag) {
     switchOnAll<engine::SkinnedMeshRenderer>(w);
     switchOnAll<engine::MeshCollider>(w);
     switchOnAll<engine::BoxCollider>(w);
-    switchOnAll<DoorScriptService>(w);
+    switchOnAll<devices::DoorScriptService>(w);
     switchOnAll<engine::AudioSource>(w);
     switchOnAll<engine::Animator>(w);
-    switchOnAll<TesthandService>(w);
+    switchOnAll<devices::TesthandService>(w);
     switchOnAll<engine::SpriteRenderer>(w);
     // Until the component is gone at the end of the frame, a caller's Check must not switch things off again.
     ended_ = true;

@@ -3,7 +3,7 @@
 #include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
-#include "world/services/story.hpp"
+#include "story/api/intro_services.hpp"
 
 namespace world {
 

@@ -3,10 +3,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
+#include "story/api/intro_services.hpp"
 
 namespace world {
-
-class IntroGuardService;
 
 // A loudspeaker announcement of the opening, framed by the speaker's switching
 // sounds, set off by anything that walks in; afterwards an escort guard starts
@@ -18,7 +17,7 @@ public:
     engine::AudioClipPtr off;
     bool entered = false;  // from the entry until the announcement starts
     bool played = false;   // something has entered
-    engine::Handle<IntroGuardService> guard;
+    engine::Handle<story::IntroGuardService> guard;
     float timer = 2;  // seconds from the entry to the announcement
 
     engine::Routine EndAnnouncementLater();

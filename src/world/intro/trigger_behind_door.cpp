@@ -2,31 +2,32 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/physics/collider.hpp"
-#include "world/services/story.hpp"
+#include "story/api/intro_services.hpp"
 
 namespace world {
 
 void TriggerBehindDoor::onTriggerEnter(engine::Collider&) {
     if (playedcloseddoor) return;
-    if (IntroDoorService* door = Door.get()) {
-        const auto& slams = door->closedoor;
+    if (story::IntroDoorService* door = Door.get()) {
+        const auto& slams = door->getClosedoor();
         if (!slams.empty()) {
             const engine::AudioClipPtr& slam = slams[world().random().range(0, static_cast<int>(slams.size()))];
-            if (auto* source = door->gameObject().getComponent<engine::AudioSource>()) {
+            if (auto* source = engine::componentOf(door)->gameObject().getComponent<engine::AudioSource>()) {
                 source->setClip(slam);
                 source->play();
             }
         }
         door->Close();
-        door->needtoclose = true;
+        door->setNeedToClose(true);
     }
-    if (guard1) guard1->needtoexit = false;
+    if (guard1) guard1->setNeedToExit(false);
     playedcloseddoor = true;
 }
 
 void TriggerBehindDoor::update() {
-    if (!guard1 || !guard1->timepl) return;
+    if (!guard1 || !guard1->getTimepl()) return;
     if (auto* volume = gameObject().getComponent<engine::BoxCollider>()) volume->setIsTrigger(false);
 }
 

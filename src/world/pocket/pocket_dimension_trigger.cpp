@@ -1,4 +1,5 @@
 #include "world/pocket/pocket_dimension_trigger.hpp"
+#include "engine/core/providers.hpp"
 
 #include "content/lookup/load_files.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -6,15 +7,15 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/image_effects.hpp"
 #include "world/culling/enable_disable.hpp"
-#include "world/services/frontend.hpp"
-#include "world/services/player.hpp"
-#include "world/services/save.hpp"
+#include "frontend/api/frontend_services.hpp"
+#include "player/api/player_services.hpp"
+#include "save/api/save_services.hpp"
 #include "world/triggers/player_tag.hpp"
 
 namespace world {
 namespace {
 void blackout(engine::World& w) {
-    if (auto* blink = w.findObjectOfType<BlinkService>()) blink->EnableBlackScreenForTime(PocketDimensionTrigger::kBlackout);
+    if (auto* blink = engine::findProvider<player::BlinkService>(w)) blink->EnableBlackScreenForTime(PocketDimensionTrigger::kBlackout);
 }
 
 void cullAt(engine::GameObject& player) {
@@ -49,22 +50,22 @@ void PocketDimensionTrigger::leave(engine::GameObject& player) {
         camera->farClipPlane = kExitFarClip;
         camera->backgroundColor = {0, 0, 0, 5.0f / 255.0f};
     }
-    auto* settings = w.findObjectOfType<SettingsService>();
-    if (settings && settings->fog)
+    auto* settings = engine::findProvider<frontend::SettingsService>(w);
+    if (settings && settings->getFog())
         if (auto* fog = w.findObjectOfType<engine::GlobalFogEffect>()) fog->setEnabled(false);
     blackout(w);
     point = exits[static_cast<std::size_t>(w.random().range(0, static_cast<int>(exits.size())))];
     player.transform().setPosition(point->transform().position());
-    if (auto* achievements = w.findObjectOfType<AchievementsService>()) achievements->GetAchievement("pd");
+    if (auto* achievements = engine::findProvider<frontend::AchievementsService>(w)) achievements->GetAchievement("pd");
     if (auto* files = w.findObjectOfType<content::LoadFiles>())
         if (auto* source = player.getComponent<engine::AudioSource>())
             source->playOneShot(content::LoadFiles::GetClip(files->SelectedMod.sounds.PocketDimensionSFX, "Exit"));
     cullAt(player);
-    if (auto* blur = player.getComponentInChildren<MotionBlurService>()) blur->InPD();
-    if (auto* bob = player.getComponentInChildren<AnimTestService>()) bob->ChangeRotation(0);
-    if (auto* stamina = w.findObjectOfType<StaminaService>()) stamina->ChangeMaxStamina(kFullStamina);
-    if (auto* save = w.findObjectOfType<SaveLoadService>()) save->canSave = true;
-    if (auto* controller = player.getComponent<FirstPersonControllerService>()) controller->m_WalkSpeed = kExitWalkSpeed;
+    if (auto* blur = player.getComponentInChildren<player::MotionBlurService>()) blur->InPD();
+    if (auto* bob = player.getComponentInChildren<player::AnimTestService>()) bob->ChangeRotation(0);
+    if (auto* stamina = engine::findProvider<player::StaminaService>(w)) stamina->ChangeMaxStamina(kFullStamina);
+    if (auto* save = engine::findProvider<save::SaveLoadService>(w)) save->setCanSave(true);
+    if (auto* controller = player.getComponent<player::FirstPersonControllerService>()) controller->setWalkSpeed(kExitWalkSpeed);
 }
 
 }  // namespace world

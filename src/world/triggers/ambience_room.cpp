@@ -1,9 +1,10 @@
 #include "world/triggers/ambience_room.hpp"
+#include "engine/core/providers.hpp"
 
 #include "engine/core/world.hpp"
 #include "world/music/ambience.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/save.hpp"
+#include "save/api/save_services.hpp"
 #include "world/triggers/player_tag.hpp"
 
 namespace world {
@@ -15,7 +16,7 @@ void AmbienceRoom::onTriggerEnter(engine::Collider& other) {
     if (!isPlayer(other)) return;
     playerInside_ = true;
     engine::World& w = world();
-    if (auto* save = w.findObjectOfType<SaveLoadService>()) save->canSave = !forbidsSaving(roomName);
+    if (auto* save = engine::findProvider<save::SaveLoadService>(w)) save->setCanSave(!forbidsSaving(roomName));
     auto* hub = w.findObjectOfType<RoomTemplates>();
     if (hub) {
         hub->roomName = roomName;
@@ -33,7 +34,7 @@ void AmbienceRoom::onTriggerExit(engine::Collider& other) {
     if (!isPlayer(other)) return;
     playerInside_ = false;
     if (roomName == "gateAentrance" || roomName == "exit1")
-        if (auto* save = world().findObjectOfType<SaveLoadService>()) save->canSave = true;
+        if (auto* save = engine::findProvider<save::SaveLoadService>(world())) save->setCanSave(true);
 }
 
 }  // namespace world

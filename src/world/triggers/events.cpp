@@ -1,7 +1,8 @@
 #include "world/triggers/events.hpp"
+#include "engine/core/providers.hpp"
 
 #include "engine/core/world.hpp"
-#include "world/services/frontend.hpp"
+#include "frontend/api/frontend_services.hpp"
 #include "world/triggers/player_tag.hpp"
 
 namespace world {
@@ -20,7 +21,7 @@ void Events::StartEvent() {
 
 void AchievementTrigger::onTriggerEnter(engine::Collider& other) {
     if (!isPlayer(other)) return;
-    if (auto* achievements = world().findObjectOfType<AchievementsService>()) achievements->GetAchievement(Achievement);
+    if (auto* achievements = engine::findProvider<frontend::AchievementsService>(world())) achievements->GetAchievement(Achievement);
 }
 
 }  // namespace world

@@ -3,15 +3,13 @@
 // the player far off, the hand icon, and doors placed from the fixture template.
 #include <string_view>
 
-#include "devices/door_fixture.hpp"
-#include "world/services/hand_icon.hpp"
-#include "world/world_scene.hpp"
+#include "testkit/devices/door_fixture.hpp"
+#include "testkit/events/fake_events.hpp"
+#include "testkit/world/world_scene.hpp"
 
 namespace devices::fixture {
 
-struct HandIcon : world::TttService {
-    void ShowPickUpObject(engine::GameObject* target, std::string_view) override { objectToFollow = target; }
-};
+using HandIcon = testkit::FakeHandIcon;
 
 struct DoorScene : worldtest::Scene {
     engine::TemplatePtr templ = doorTemplate();

@@ -13,17 +13,19 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/graphic.hpp"
 #include "world/room_templates.hpp"
-#include "world/services/creatures.hpp"
-#include "world/services/custom_rooms.hpp"
-#include "world/services/devices.hpp"
-#include "world/services/frontend.hpp"
-#include "world/services/items.hpp"
-#include "world/services/player.hpp"
-#include "world/services/room_events.hpp"
-#include "world/services/save.hpp"
-#include "world/services/story.hpp"
+#include "testkit/creatures/fake_creatures.hpp"
+#include "testkit/customrooms/fake_customrooms.hpp"
+#include "testkit/devices/fake_devices.hpp"
+#include "testkit/events/fake_events.hpp"
+#include "testkit/frontend/fake_frontend.hpp"
+#include "testkit/items/fake_items.hpp"
+#include "testkit/player/fake_player.hpp"
+#include "testkit/save/fake_save.hpp"
+#include "testkit/story/fake_story.hpp"
 
 namespace worldtest {
+
+using namespace testkit;
 
 // A silent clip of the given length.
 inline engine::AudioClipPtr clip(std::string name, float seconds = 1.0f) {
@@ -33,77 +35,6 @@ inline engine::AudioClipPtr clip(std::string name, float seconds = 1.0f) {
     c->samples.assign(static_cast<std::size_t>(seconds * 1000.0f + 0.5f), 0.0f);
     return c;
 }
-
-struct FakeHealth : world::HealthService {
-    std::vector<std::pair<float, std::string>> hits;
-    void ChangeHealth(float amount, const std::string& text) override { hits.emplace_back(amount, text); }
-};
-struct FakeStamina : world::StaminaService {
-    std::vector<int> changes;
-    void ChangeMaxStamina(int value) override {
-        changes.push_back(value);
-        maxStamina = value;
-        if (m > value) m = value;
-    }
-};
-struct FakeHeartbeat : world::HeartbeatService {};
-struct FakeBlink : world::BlinkService {
-    std::vector<float> blackouts;
-    void EnableBlackScreenForTime(float seconds) override { blackouts.push_back(seconds); }
-};
-struct FakeShake : world::ScreenShakeService {
-    struct Shake {
-        double at;
-        float amount, duration;
-    };
-    std::vector<Shake> shakes;
-    void ShakeCamera(float amount, float duration) override {
-        shakes.push_back({world().time().time, amount, duration});
-    }
-};
-struct FakeMotionBlur : world::MotionBlurService {
-    int inPD = 0;
-    void InPD() override { ++inPD; }
-};
-struct FakeAnimTest : world::AnimTestService {
-    std::vector<float> rolls;
-    void ChangeRotation(float roll) override { rolls.push_back(roll); }
-};
-struct FakeController : world::FirstPersonControllerService {};
-struct FakeItemsStatus : world::ItemsStatusService {};
-struct FakeAchievements : world::AchievementsService {
-    std::vector<std::string> granted;
-    void GetAchievement(const std::string& id) override { granted.push_back(id); }
-};
-struct FakeSettings : world::SettingsService {};
-struct FakeSave : world::SaveLoadService {};
-struct FakeElevator : world::ElevatorService {};
-struct FakeDoor : world::DoorScriptService {
-    std::vector<bool> uses;  // the forced flag of every use
-    void UseDoor(bool forced) override { uses.push_back(forced); }
-};
-struct FakeTesthand : world::TesthandService {};
-struct FakeLever : world::LeverService {};
-struct FakeLeverRay : world::LeverRayService {};
-struct FakeStatue : world::ZEV173AIService {};
-struct FakeOldCreature : world::ZEV106AIService {};
-struct FakeLevelObject : world::LevelObjectService {};
-struct FakeRoomEvent : world::RoomEventService {
-    bool running = false;
-    bool eventRunning() const override { return running; }
-};
-struct FakeGuard : world::IntroGuardService {
-    std::vector<double> comms;
-    void Comm() override { comms.push_back(world().time().time); }
-};
-struct FakeIntroDoor : world::IntroDoorService {
-    int closes = 0;
-    bool neededToCloseWhenClosed = false;
-    void Close() override {
-        ++closes;
-        neededToCloseWhenClosed = needtoclose;
-    }
-};
 
 // The player object with its condition components and audio source.
 struct Player {

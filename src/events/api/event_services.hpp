@@ -1,0 +1,32 @@
+#pragma once
+// What earlier subsystems use of the room events and the chamber events' screen parts.
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace events {
+
+// A room's scripted event. Deactivating a room would end its routines, so the
+// culling keeps a room active while any event below it reports that it runs.
+class RoomEventService {
+public:
+    virtual ~RoomEventService() = default;
+    virtual bool eventRunning() const = 0;
+};
+
+// An icon that hovers over a world object on the screen: the hand (tag
+// "handsymbol") for buttons and levers, the pick-up icon (tag "pickupsymbol")
+// for items.
+class TttService {
+public:
+    virtual ~TttService() = default;
+    // The marked object ("objectToFollow"); none, or a destroyed one, hides the icon.
+    virtual engine::GameObject* getObjectToFollow() const = 0;
+    virtual void setObjectToFollow(engine::GameObject* target) = 0;
+    // Marks the target with the caption under the icon; none and "" clear it.
+    virtual void ShowPickUpObject(engine::GameObject* target, std::string_view caption) = 0;
+};
+
+}  // namespace events

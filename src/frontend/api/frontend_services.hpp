@@ -1,0 +1,21 @@
+#pragma once
+// What the world layer uses of the front end's game-scene screens.
+#include <string>
+
+namespace frontend {
+
+class AchievementsService {
+public:
+    virtual ~AchievementsService() = default;
+    virtual void GetAchievement(const std::string& id) = 0;
+};
+
+// The settings screen in the game scene.
+class SettingsService {
+public:
+    virtual ~SettingsService() = default;
+    virtual bool getEnableLightFlares() const = 0;
+    virtual bool getFog() const = 0;
+};
+
+}  // namespace frontend

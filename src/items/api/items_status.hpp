@@ -1,0 +1,14 @@
+#pragma once
+// What earlier subsystems use of the worn items' state; the inventory implements it.
+namespace items {
+
+class ItemsStatusService {
+public:
+    virtual ~ItemsStatusService() = default;
+    // The healing locket is open ("using427").
+    virtual bool getUsing427() const = 0;
+    // Seconds the locket has been in use ("timer427").
+    virtual float getTimer427() const = 0;
+};
+
+}  // namespace items

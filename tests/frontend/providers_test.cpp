@@ -1,0 +1,93 @@
+// Which subsystems' interfaces have a provider in the game a player starts. A
+// subsystem that lands must flip its row here; one that forgets to provide its
+// interface in the real scenes fails this test instead of going silent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <vector>
+#include <string>
+
+#include "creatures/api/creature_services.hpp"
+#include "customrooms/api/level_object_service.hpp"
+#include "devices/api/devices_services.hpp"
+#include "events/api/event_services.hpp"
+#include "facility_run.hpp"
+#include "frontend/api/frontend_services.hpp"
+#include "frontend/api/loading_screen_service.hpp"
+#include "items/api/items_status.hpp"
+#include "player/api/player_services.hpp"
+#include "save/api/loaded_level_hand_over.hpp"
+#include "save/api/save_services.hpp"
+#include "story/api/intro_services.hpp"
+
+namespace {
+
+using frontendtest::FacilityRun;
+
+struct Provider {
+    const char* interface;
+    std::function<bool(const engine::World&)> present;
+    bool expected;
+};
+
+template <class I>
+std::function<bool(const engine::World&)> inScene() {
+    return [](const engine::World& w) { return w.findObjectOfType<I>(true) != nullptr; };
+}
+
+TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
+    FacilityRun game;
+    ASSERT_EQ(game.contentError, "");
+    game.startUp();
+    ASSERT_TRUE(game.startNewGame("providers", "42"));
+    std::vector<const Provider*> seen;  // a provider may remove itself once done, as the spawner does
+    auto look = [&](const Provider* all, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (all[i].present(game.world)) seen.push_back(&all[i]);
+    };
+
+    const Provider providers[] = {
+        {"player::HealthService", inScene<player::HealthService>(), false},
+        {"player::StaminaService", inScene<player::StaminaService>(), false},
+        {"player::HeartbeatService", inScene<player::HeartbeatService>(), false},
+        {"player::BlinkService", inScene<player::BlinkService>(), false},
+        {"player::ScreenShakeService", inScene<player::ScreenShakeService>(), false},
+        {"player::MotionBlurService", inScene<player::MotionBlurService>(), false},
+        {"player::AnimTestService", inScene<player::AnimTestService>(), true},
+        {"player::FirstPersonControllerService", inScene<player::FirstPersonControllerService>(), true},
+        {"items::ItemsStatusService", inScene<items::ItemsStatusService>(), false},
+        {"devices::DoorScriptService", inScene<devices::DoorScriptService>(), true},
+        {"devices::TesthandService", inScene<devices::TesthandService>(), true},
+        {"devices::ElevatorService", inScene<devices::ElevatorService>(), false},
+        {"devices::LeverService", inScene<devices::LeverService>(), false},
+        {"devices::LeverRayService", inScene<devices::LeverRayService>(), false},
+        {"creatures::ZEV173AIService", inScene<creatures::ZEV173AIService>(), false},
+        {"creatures::ZEV106AIService", inScene<creatures::ZEV106AIService>(), false},
+        {"creatures::ZEV008Service", inScene<creatures::ZEV008Service>(), false},
+        {"creatures::ZEV173SpawnerService", inScene<creatures::ZEV173SpawnerService>(), true},
+        {"save::SaveLoadService", inScene<save::SaveLoadService>(), false},
+        {"save::LoadedLevelHandOver", inScene<save::LoadedLevelHandOver>(), false},
+        {"story::IntroGuardService", inScene<story::IntroGuardService>(), false},
+        {"story::IntroDoorService", inScene<story::IntroDoorService>(), false},
+        {"events::RoomEventService", inScene<events::RoomEventService>(), false},
+        {"events::TttService", inScene<events::TttService>(), true},
+        {"customrooms::LevelObjectService", inScene<customrooms::LevelObjectService>(), true},
+        {"frontend::AchievementsService", inScene<frontend::AchievementsService>(), false},
+        {"frontend::SettingsService", inScene<frontend::SettingsService>(), false},
+        {"frontend::LoadingScreenService", inScene<frontend::LoadingScreenService>(), true},
+    };
+    const std::size_t count = std::size(providers);
+    look(providers, count);
+    game.waitForTap();
+    ASSERT_TRUE(game.screen()->WaitForPlayer);
+    look(providers, count);
+    game.tap();
+    game.world.runFor(1.0);
+    look(providers, count);
+    for (const Provider& p : providers)
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), &p) != seen.end(), p.expected) << p.interface;
+}
+
+}  // namespace

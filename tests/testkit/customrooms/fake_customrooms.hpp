@@ -1,0 +1,9 @@
+#pragma once
+#include "customrooms/api/level_object_service.hpp"
+#include "engine/core/component.hpp"
+
+namespace testkit {
+
+struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {};
+
+}  // namespace testkit

@@ -1,0 +1,23 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "events/api/event_services.hpp"
+
+namespace testkit {
+
+struct FakeRoomEvent : engine::Component, events::RoomEventService {
+    bool running = false;
+    bool eventRunning() const override { return running; }
+};
+// Follows what it is told to, without a canvas.
+struct FakeHandIcon : engine::Component, events::TttService {
+    engine::Handle<engine::GameObject> objectToFollow;
+    engine::GameObject* getObjectToFollow() const override { return objectToFollow.get(); }
+    void setObjectToFollow(engine::GameObject* target) override { objectToFollow = target; }
+    void ShowPickUpObject(engine::GameObject* target, std::string_view) override { objectToFollow = target; }
+};
+
+}  // namespace testkit

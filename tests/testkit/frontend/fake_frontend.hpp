@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "frontend/api/frontend_services.hpp"
+#include "frontend/api/loading_screen_service.hpp"
+
+namespace testkit {
+
+struct FakeAchievements : engine::Component, frontend::AchievementsService {
+    std::vector<std::string> granted;
+    void GetAchievement(const std::string& id) override { granted.push_back(id); }
+};
+struct FakeSettings : engine::Component, frontend::SettingsService {
+    bool enableLightFlares = false;
+    bool fog = false;
+    bool getEnableLightFlares() const override { return enableLightFlares; }
+    bool getFog() const override { return fog; }
+};
+// Counts what the generator and the door spawner tell the loading screen.
+struct RecordingLoadingScreen : engine::Component, frontend::LoadingScreenService {
+    bool DoorsSpawned = false;
+    int roomsSpawned = 0;
+    int nextCalls = 0;
+    bool doorsSpawnedAtNext = false;
+    void setDoorsSpawned(bool value) override { DoorsSpawned = value; }
+    void RoomSpawned() override { ++roomsSpawned; }
+    void next() override {
+        ++nextCalls;
+        doorsSpawnedAtNext = DoorsSpawned;
+    }
+};
+
+}  // namespace testkit

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/component.hpp"
+#include "items/api/items_status.hpp"
+
+namespace testkit {
+
+struct FakeItemsStatus : engine::Component, items::ItemsStatusService {
+    bool using427 = false;
+    float timer427 = 0;
+    bool getUsing427() const override { return using427; }
+    float getTimer427() const override { return timer427; }
+};
+
+}  // namespace testkit

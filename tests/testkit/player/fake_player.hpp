@@ -1,0 +1,64 @@
+#pragma once
+// Stand-ins for the player's components that record what earlier subsystems ask of them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/world.hpp"
+#include "player/api/player_services.hpp"
+
+namespace testkit {
+
+struct FakeHealth : engine::Component, player::HealthService {
+    float Bloodloss = 0;
+    bool noBlurChange = false;
+    std::vector<std::pair<float, std::string>> hits;
+    float getBloodloss() const override { return Bloodloss; }
+    void setNoBlurChange(bool value) override { noBlurChange = value; }
+    void ChangeHealth(float amount, const std::string& text) override { hits.emplace_back(amount, text); }
+};
+struct FakeStamina : engine::Component, player::StaminaService {
+    int maxStamina = 19;
+    int m = 19;
+    std::vector<int> changes;
+    int getMaxStamina() const override { return maxStamina; }
+    int getStamina() const override { return m; }
+    void ChangeMaxStamina(int value) override {
+        changes.push_back(value);
+        maxStamina = value;
+        if (m > value) m = value;
+    }
+};
+struct FakeHeartbeat : engine::Component, player::HeartbeatService {
+    float infection = 0;
+    void setInfection(float value) override { infection = value; }
+};
+struct FakeBlink : engine::Component, player::BlinkService {
+    float LightBlink = 0;
+    std::vector<float> blackouts;
+    void setLightBlink(float seconds) override { LightBlink = seconds; }
+    void EnableBlackScreenForTime(float seconds) override { blackouts.push_back(seconds); }
+};
+struct FakeShake : engine::Component, player::ScreenShakeService {
+    struct Shake {
+        double at;
+        float amount, duration;
+    };
+    std::vector<Shake> shakes;
+    void ShakeCamera(float amount, float duration) override { shakes.push_back({world().time().time, amount, duration}); }
+};
+struct FakeMotionBlur : engine::Component, player::MotionBlurService {
+    int inPD = 0;
+    void InPD() override { ++inPD; }
+};
+struct FakeAnimTest : engine::Component, player::AnimTestService {
+    std::vector<float> rolls;
+    void ChangeRotation(float roll) override { rolls.push_back(roll); }
+};
+struct FakeController : engine::Component, player::FirstPersonControllerService {
+    float m_WalkSpeed = 0;
+    void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
+};
+
+}  // namespace testkit

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "save/api/loaded_level_hand_over.hpp"
+#include "save/api/save_services.hpp"
+
+namespace testkit {
+
+// A save that knows only whether the asked-for save exists.
+struct FakeSave : engine::Component, save::SaveLoadService {
+    bool canSave = true;
+    std::string saveName;
+    bool exists = false;
+    std::vector<std::string> asked;
+    void setCanSave(bool value) override { canSave = value; }
+    void setSaveName(const std::string& name) override { saveName = name; }
+    bool LoadGame(const std::string& name) override {
+        asked.push_back(name);
+        return exists;
+    }
+};
+struct RecordingHandOver : engine::Component, save::LoadedLevelHandOver {
+    std::vector<std::string> calls;
+    void enablePlayerMovement() override { calls.push_back("player"); }
+    void restoreStatue() override { calls.push_back("statue"); }
+};
+
+}  // namespace testkit
