@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <map>
 #include <queue>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/platform/log.hpp"
 #include "mapgen/cellgrid/facility_layout.hpp"
@@ -101,6 +104,72 @@ TEST(LayoutInvariants, HoldForThousandsOfSeeds) {
                 ASSERT_EQ(it->shape, required.shape) << required.name;
                 ASSERT_EQ(it->zone, required.zone) << required.name;
             }
+        }
+    }
+}
+
+// The log lines of the layout the generator kept: the last attempt's, when a seed
+// was laid out again.
+std::vector<std::string> linesOfKeptLayout(const engine::LogCapture& log) {
+    std::vector<std::string> lines = log.lines();
+    auto again = std::find_if(lines.rbegin(), lines.rend(),
+                              [](const std::string& l) { return l.find("laying the facility out again") != std::string::npos; });
+    return {again.base(), lines.end()};
+}
+
+// What the forcing log claims of one layout must be true of its grid: a slot named
+// as forced holds that shape in a row of the zone it was forced into, and a zone
+// (by the rows of its zone index) left without a four-way or a corner says that it
+// could not place one.
+void expectForcedShapesHold(const FacilityGrid& grid, const std::vector<std::string>& lines) {
+    std::array<bool, 3> hasFourWay{}, hasCorner{};
+    for (int y = 1; y < grid.height(); ++y) {
+        const auto zone = static_cast<std::size_t>(zoneIndexOfRow(y, grid.height()));
+        for (int x = 1; x < grid.width(); ++x) {
+            hasFourWay[zone] |= shapeOfCell(grid, x, y) == ROOM4;
+            hasCorner[zone] |= shapeOfCell(grid, x, y) == ROOM2C;
+        }
+    }
+    int forcing = -1;
+    for (const std::string& line : lines) {
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "forcing a ROOM%*s into zone %d", &forcing) == 1) continue;
+        int shape = std::sscanf(line.c_str(), "ROOM4 forced into slot(%d, %d)", &x, &y) == 2    ? ROOM4
+                    : std::sscanf(line.c_str(), "ROOM2C forced into slot (%d, %d)", &x, &y) == 2 ? ROOM2C
+                                                                                                : 0;
+        if (!shape) continue;
+        EXPECT_EQ(shapeOfCell(grid, x, y), shape) << line;
+        EXPECT_EQ(zoneIndexOfRow(y, grid.height()), forcing) << line;
+    }
+    auto logged = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    for (std::size_t zone = 0; zone < 3; ++zone) {
+        if (!hasFourWay[zone]) {
+            EXPECT_TRUE(logged("Couldn't place ROOM4 in zone " + std::to_string(zone))) << "no four-way in zone " << zone;
+        }
+        if (!hasCorner[zone]) {
+            EXPECT_TRUE(logged("Couldn't place ROOM2C in zone " + std::to_string(zone))) << "no corner in zone " << zone;
+        }
+    }
+}
+
+TEST(LayoutInvariants, ForcedShapesHoldOnEveryGridSize) {
+    struct Sweep {
+        int size, seeds;
+    };
+    // Far enough to take in 2154 on 18 by 18 and 2155 on 20 by 20, the seeds a
+    // corner that came out a three-way and a four-way credited to the wrong zone
+    // were found with. Each fault showed in one or two seeds in a hundred, so a
+    // return of either shows here many times over.
+    for (Sweep sweep : {Sweep{18, 3000}, Sweep{20, 3000}, Sweep{30, 2000}, Sweep{64, 500}}) {
+        for (int seed = 1; seed <= sweep.seeds; ++seed) {
+            SCOPED_TRACE(std::to_string(sweep.size) + "x" + std::to_string(sweep.size) + " seed " + std::to_string(seed));
+            engine::QuietStderr quiet;
+            engine::LogCapture log;
+            engine::Random random;
+            FacilityLayout layout = layOutFacility(seed, sweep.size, sweep.size, random);
+            expectForcedShapesHold(layout.MapTemp, linesOfKeptLayout(log));
+            // One broken seed tells all; thousands would bury it.
+            if (HasFailure()) return;
         }
     }
 }

@@ -164,20 +164,69 @@ TEST(ForcedCorner, NeverWritesOverAnOccupiedCell) {
     EXPECT_EQ(counts.Room2Amount[0], 1);
 }
 
-TEST(ForcedCorner, TriesTheLowerDeadEndFirstThenTheUpper) {
+TEST(ForcedCorner, TriesTheLowerDeadEndThenTheUpperAndNeverMakesAThreeWay) {
     // A dead end at (6, 14) hanging off (5, 14), whose own case the lone cell at
     // (3, 14) spoils: the corner goes to (7, 14) with its dead end below, or above
-    // when the cell beyond the lower one is taken.
-    for (bool belowTaken : {false, true}) {
-        SCOPED_TRACE(belowTaken ? "below taken" : "below free");
+    // when the cell beyond the lower one is taken. A room right above or below
+    // (7, 14) would make the corner a three-way whichever way its dead end went.
+    struct Case {
+        const char* what;
+        std::vector<Cell> taken;
+        int deadEndRow;  // 0: no corner anywhere
+    };
+    const std::vector<Case> cases = {
+        {"lower first", {}, 13},
+        {"upper when beyond the lower is taken", {{7, 12, 1}}, 15},
+        {"not beside a room above", {{7, 15, 1}}, 0},
+        {"not beside a room below", {{7, 13, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         FacilityGrid grid = gridWith({{3, 14, 1}, {5, 14, 2}, {6, 14, 1}});
-        if (belowTaken) grid.set(7, 12, 1);
+        for (Cell t : c.taken) grid.set(t.x, t.y, t.v);
+        const FacilityGrid before = grid;
         ShapeCounts counts;
+        engine::LogCapture log;
         forceCorner(grid, counts, 0);
+        if (c.deadEndRow == 0) {
+            EXPECT_EQ(log.lines().back(), "Couldn't place ROOM2C in zone 0");
+            EXPECT_EQ(grid, before);
+            EXPECT_EQ(counts.Room2CAmount[0], 0);
+            continue;
+        }
+        EXPECT_EQ(log.lines().back(), "ROOM2C forced into slot (7, 14)");
         EXPECT_EQ(grid.at(7, 14), 2);
-        EXPECT_EQ(grid.at(7, 13), belowTaken ? 0 : 1);
-        EXPECT_EQ(grid.at(7, 15), belowTaken ? 1 : 0);
+        EXPECT_EQ(grid.neighbours(7, 14), 2);
+        EXPECT_EQ(grid.at(7, c.deadEndRow), 1);
     }
+}
+
+TEST(ShapeCounts, AChangedCellCountsInTheZoneOfItsRow) {
+    // On 20 rows the light zone's dead-end search starts in row 13, a heavy row;
+    // a three-way in row 12 that gains a dead end there is a heavy four-way, and
+    // the light zone, still without one, is given its own.
+    FacilityGrid grid(20, 20);
+    for (Cell c : {Cell{4, 12, 1}, {5, 12, 1}, {6, 12, 1}, {5, 11, 1}}) grid.set(c.x, c.y, c.v);
+    ShapeCounts counts = takeCensus(grid);
+    ASSERT_EQ(counts.Room3Amount, (std::array<int, 3>{0, 1, 0}));
+    addDeadEnds(grid, counts);
+    EXPECT_EQ(grid.at(5, 13), 1);
+    EXPECT_EQ(counts.Room4Amount, (std::array<int, 3>{0, 1, 0}));
+    EXPECT_EQ(counts.Room3Amount, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(counts.Room1Amount, (std::array<int, 3>{0, 4, 0}));
+    engine::LogCapture log;
+    forceFourWay(grid, counts, 0);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"forcing a ROOM4 into zone 0", "Couldn't place ROOM4 in zone 0"}));
+
+    // A forced four-way on the light zone's bottom row whose only free side is
+    // below it puts its dead end in the heavy zone's top row.
+    FacilityGrid fourWay = gridWith({{8, 13, 3}, {10, 13, 1}, {6, 13, 1}, {8, 15, 1}});
+    ShapeCounts light;
+    light.Room3Amount[0] = 1;
+    forceFourWay(fourWay, light, 0);
+    EXPECT_EQ(fourWay.at(8, 12), 1);
+    EXPECT_EQ(light.Room4Amount, (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(light.Room1Amount, (std::array<int, 3>{0, 1, 0}));
 }
 
 TEST(ForcedCorner, LogsWhenNothingFits) {

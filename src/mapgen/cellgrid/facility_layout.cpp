@@ -27,9 +27,9 @@ FacilityLayout layOutOnce(int seed, int width, int height, engine::Random& rando
         forceFourWay(grid, counts, zone);
         forceCorner(grid, counts, zone);
     }
-    // The forcing rules keep their counts by hand and can miss a shape they changed
-    // or credit a cell to the wrong zone. The queues must see the grid as it is, by
-    // the zones the walk places rooms in, or named rooms land in the wrong zone.
+    // The forcing rules count each row in its zone index. The queues must see the
+    // grid by the zones the walk places rooms in, which can differ on the heavy zone's
+    // top row, or named rooms land in the wrong zone.
     layout.counts = takeCensus(grid, CensusZones::OfWalk);
 
     layout.MapRoom = RoomQueues(queueLength(width, layout.counts));

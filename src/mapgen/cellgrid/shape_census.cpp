@@ -45,6 +45,12 @@ bool allEmpty(const FacilityGrid& grid, std::initializer_list<Cell> cells) {
 
 std::string slot(int x, int y) { return formatInt(x) + ", " + formatInt(y) + ")"; }
 
+// A changed cell is counted in the zone of its own row, which need not be the zone
+// being searched for: the dead-end search and a four-way's new cell can reach into
+// the rows of the next zone, and a shape credited to the wrong zone keeps a zone
+// that lacks it from being given one.
+std::size_t zoneOf(const FacilityGrid& grid, int row) { return static_cast<std::size_t>(zoneIndexOfRow(row, grid.height())); }
+
 }  // namespace
 
 std::array<int, 3>& ShapeCounts::of(int shape) {
@@ -94,8 +100,7 @@ ShapeCounts takeCensus(FacilityGrid& grid, CensusZones zones) {
 void addDeadEnds(FacilityGrid& grid, ShapeCounts& counts) {
     const int h = grid.height();
     for (int i = 0; i < 3; ++i) {
-        const auto zi = static_cast<std::size_t>(i);
-        int need = 5 - counts.Room1Amount[zi];
+        int need = 5 - counts.Room1Amount[static_cast<std::size_t>(i)];
         if (need < 1) continue;
         for (int y = (h / 3) * (2 - i) + 1; y <= (3 - i) * (h / 3) - 2 && need > 0; ++y) {
             for (int x = 2; x <= grid.width() - 2 && need > 0; ++x) {
@@ -105,18 +110,19 @@ void addDeadEnds(FacilityGrid& grid, ShapeCounts& counts) {
                          : grid.occupied(x, y + 1) ? Cell{x, y + 1}
                                                    : Cell{x, y - 1};
                 int v = grid.at(n.x, n.y);
+                const std::size_t nz = zoneOf(grid, n.y);
                 if (v == 3) {
-                    --counts.Room3Amount[zi];
-                    ++counts.Room4Amount[zi];
+                    --counts.Room3Amount[nz];
+                    ++counts.Room4Amount[nz];
                 } else if (v == 2 && grid.straight(n.x, n.y)) {
-                    --counts.Room2Amount[zi];
-                    ++counts.Room3Amount[zi];
+                    --counts.Room2Amount[nz];
+                    ++counts.Room3Amount[nz];
                 } else {
                     continue;
                 }
                 grid.set(n.x, n.y, v + 1);
                 grid.set(x, y, 1);
-                ++counts.Room1Amount[zi];
+                ++counts.Room1Amount[zoneOf(grid, y)];
                 --need;
             }
         }
@@ -149,7 +155,7 @@ void forceFourWay(FacilityGrid& grid, ShapeCounts& counts, int zoneIndex) {
                 engine::logInfo("ROOM4 forced into slot(" + slot(x, y));
                 ++counts.Room4Amount[zi];
                 --counts.Room3Amount[zi];
-                ++counts.Room1Amount[zi];
+                ++counts.Room1Amount[zoneOf(grid, side[0].y)];
                 return;
             }
         }
@@ -191,7 +197,10 @@ void forceCorner(FacilityGrid& grid, ShapeCounts& counts, int zoneIndex) {
                 const Cell end{corner.x + sign * qx, corner.y + sign * qy};
                 const Cell beyond{end.x + sign * qx, end.y + sign * qy};
                 const Cell beside{end.x + dx, end.y + dy};
-                if (!allEmpty(grid, {end, beyond, beside})) continue;
+                // The corner's side away from its dead end must be empty too, or the
+                // corner comes out a three-way.
+                const Cell opposite{corner.x - sign * qx, corner.y - sign * qy};
+                if (!allEmpty(grid, {end, beyond, beside, opposite})) continue;
                 grid.set(x, y, 2);
                 grid.set(corner.x, corner.y, 2);
                 grid.set(end.x, end.y, 1);

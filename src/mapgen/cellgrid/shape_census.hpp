@@ -32,12 +32,16 @@ enum class CensusZones { OfRow, OfWalk };
 // Writes every corridor cell's neighbour count into it and counts the shapes.
 ShapeCounts takeCensus(FacilityGrid& grid, CensusZones zones = CensusZones::OfRow);
 
+// The three steps below keep `counts` in step with the cells they change, each
+// cell counted in the zone of its own row.
+
 // Gives every zone at least five dead ends where the grid allows it.
 void addDeadEnds(FacilityGrid& grid, ShapeCounts& counts);
 
 // Adds one four-way room to a zone that has none, then one corner to a zone
 // that has none, each where the grid allows it, with the log lines that tell
-// what was forced where.
+// what was forced where. A forced shape keeps its shape: nothing added later
+// touches it but the cells it was joined to.
 void forceFourWay(FacilityGrid& grid, ShapeCounts& counts, int zoneIndex);
 void forceCorner(FacilityGrid& grid, ShapeCounts& counts, int zoneIndex);
 
