@@ -54,7 +54,7 @@ bool parseOptions(std::vector<std::string> args, Options& out) {
 // False when the built-in content can't be read: there would be no rooms to play.
 bool prepareWorld(engine::World& world, const Options& options) {
     std::string error;
-    if (!app::useBuiltinContent(true, &error)) {
+    if (!app::useBuiltinContent(world, true, &error)) {
         engine::logError("The built-in content set can't be read: " + error);
         return false;
     }

@@ -27,7 +27,6 @@ namespace {
 
 class DoorsAndPlayer : public ::testing::Test {
 protected:
-    void SetUp() override { world.makeCurrent(); }
     std::optional<engine::RaycastHit> ray(engine::Vec3 from, engine::Vec3 direction, float length) {
         engine::physics(world).syncTransforms();
         return engine::physics(world).raycast({from, direction}, length);

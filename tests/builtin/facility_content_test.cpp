@@ -28,7 +28,6 @@ struct Facility {
     mapgen::DoorSpawner* spawner = nullptr;
 
     Facility(const BuiltinSet& set, int seed) {
-        world.makeCurrent();
         content::BuiltinContent content;
         set.addTo(content);
         content.configure(world.createObject("Templates").addComponent<content::ResourcesManager>());

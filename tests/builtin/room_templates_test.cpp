@@ -91,8 +91,6 @@ constexpr NamedRoom kNamedRooms[] = {
 
 class RoomTemplates : public ::testing::Test {
 protected:
-    void SetUp() override { world.makeCurrent(); }
-
     engine::TemplatePtr find(const std::string& name) const {
         for (const auto& t : testing::templatesOnly().rooms())
             if (t->name == name) return t;

@@ -96,7 +96,7 @@ protected:
     }
     RoutineHost& host() { return *world.findObjectOfType<RoutineHost>(); }
     engine::World world;
-    ScenePreloader preloader;
+    ScenePreloader preloader{world};
 };
 
 TEST_F(Preloader, HoldsTheLoadWithoutSwitchingWhateverTheFlag) {

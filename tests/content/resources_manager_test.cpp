@@ -62,14 +62,10 @@ class Catalogue : public ::testing::Test {
 protected:
     Catalogue() {
         setRoomRecordPort(std::make_shared<TestRoomPort>());
-        setItemIconPort(std::make_shared<TestItemPort>());
-        setCustomRoomPort(loader);
+        world.provide<ItemIconPort>(std::make_shared<TestItemPort>());
+        world.provide<CustomRoomPort>(loader);
     }
-    ~Catalogue() override {
-        setRoomRecordPort(nullptr);
-        setItemIconPort(nullptr);
-        setCustomRoomPort(nullptr);
-    }
+    ~Catalogue() override { setRoomRecordPort(nullptr); }
     TestRoom* roomOf(const engine::TemplatePtr& t) { return world.prototypeOf(t).getComponent<TestRoom>(); }
 
     std::shared_ptr<TestLoader> loader = std::make_shared<TestLoader>();
@@ -182,7 +178,7 @@ TEST_F(Catalogue, NoLoaderOrNoCustomRoomsLeaveTheCatalogueAlone) {
     catalogue.LoadRooms();
     loader->list = std::vector<engine::TemplatePtr>{};
     catalogue.LoadRooms();
-    setCustomRoomPort(nullptr);
+    world.withdraw<CustomRoomPort>();
     catalogue.LoadRooms();
     EXPECT_EQ(catalogue.Objects, (std::vector<engine::TemplatePtr>{room3}));
 }

@@ -32,7 +32,7 @@ struct TestDoorPort : DoorSirenPort {
 class SoundLoader : public ::testing::Test {
 protected:
     SoundLoader() {
-        setDoorSirenPort(std::make_shared<TestDoorPort>());
+        world.provide<DoorSirenPort>(std::make_shared<TestDoorPort>());
         GameModSounds& s = files.SelectedMod.sounds;
         s.Music = {nullptr, secondLong("MenuBreath"), secondLong("Menu"), secondLong("Intro")};
         s.RoomAmbience = {secondLong("Fan"), secondLong("FanOff")};
@@ -40,7 +40,6 @@ protected:
         s.PocketDimensionSFX = {secondLong("Exit"), secondLong("Rumble")};
         s.LockRoomSiren = secondLong("LockroomSiren");
     }
-    ~SoundLoader() override { setDoorSirenPort(nullptr); }
 
     struct Speaker {
         engine::GameObject& object;

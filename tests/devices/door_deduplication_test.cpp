@@ -22,7 +22,6 @@ struct Pair {
     engine::Handle<engine::GameObject> objectA, objectB;
 
     Pair(float distance, int numberA, int numberB) {
-        world.makeCurrent();
         a = &placeDoor(world, templ, {0, 0, 0}, numberA);
         b = &placeDoor(world, templ, {distance, 0, 0}, numberB);
         objectA = &a->gameObject();
@@ -80,7 +79,6 @@ TEST(DoorDeduplication, DoorsCoincideWithinOneUnit) {
 
 TEST(DoorDeduplication, ALoneDoorBecomesScenery) {
     engine::World world;
-    world.makeCurrent();
     auto templ = doorTemplate();
     DoorScript& door = placeDoor(world, templ, {3, 0, 4}, 5);
     door.UseDoor(true);
@@ -129,7 +127,6 @@ TEST(DoorDeduplication, ADoorRemovedBeforeItsCheckRunsNoCheck) {
 
 TEST(DoorScript, ForcedUseTogglesBothLeaves) {
     engine::World world;
-    world.makeCurrent();
     auto templ = doorTemplate();
     DoorScript& first = placeDoor(world, templ, {}, 1);
     DoorScript& second = placeDoor(world, templ, {1, 0, 0}, 2);
@@ -151,7 +148,6 @@ TEST(DoorScript, ForcedUseTogglesBothLeaves) {
 
 TEST(DoorScript, DrawsItsNumberWhenMade) {
     engine::World world;
-    world.makeCurrent();
     world.random().seed(99);
     engine::Random replica(99);
     auto& door = *world.instantiate(doorTemplate(), {}, engine::Quat::identity()).getComponent<DoorScript>();

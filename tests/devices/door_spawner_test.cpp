@@ -48,7 +48,6 @@ struct SpawnerScene {
     RecordingLoadingScreen* screen = nullptr;
 
     SpawnerScene() {
-        world.makeCurrent();
         engine::GameObject& loading = world.createObject("Loading screen");
         screen = &loading.addComponent<RecordingLoadingScreen>();
         spawner = &loading.addComponent<DoorSpawner>();

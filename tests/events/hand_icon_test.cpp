@@ -29,7 +29,6 @@ struct IconScene {
     engine::SpritePtr sceneSprite = std::make_shared<engine::Sprite>();
 
     explicit IconScene(bool pickUp, bool text = false, bool original = true) {
-        world.makeCurrent();
         files = &world.createObject("LoadFiles").addComponent<content::LoadFiles>();
         files->original = original;
         for (const char* name : {"handsymbol.png", "handsymbol2.png"}) {

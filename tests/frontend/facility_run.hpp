@@ -30,9 +30,8 @@ struct FacilityRun {
     std::string contentError;  // empty when the built-in content was read
 
     explicit FacilityRun(bool withAssets = false) {
-        world.makeCurrent();
         input = &world.addSystem<engine::Input>();
-        if (!app::useBuiltinContent(withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
+        if (!app::useBuiltinContent(world, withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
         app::registerGameScenes(world);
     }
 

@@ -49,10 +49,9 @@ inline engine::TemplatePtr roomTemplate(int zone, int shape) {
     });
 }
 
-// Fills the built-in content set with the stand-ins.
-inline void useStandInContent() {
-    auto& content = content::BuiltinContent::global();
-    content.clear();
+// Provides the world's built-in content set: the stand-ins.
+inline void useStandInContent(engine::World& world) {
+    auto& content = world.provide<content::BuiltinContent>();
     for (int zone = mapgen::kLightZone; zone <= mapgen::kEntranceZone; ++zone)
         for (int shape = mapgen::ROOM1; shape <= mapgen::ROOM4; ++shape) content.addTemplate(roomTemplate(zone, shape));
     content.addTemplate(doorTemplate("DoorPrefab"));
@@ -66,9 +65,8 @@ struct LoadingScene {
     engine::Input* input = nullptr;
 
     LoadingScene() {
-        world.makeCurrent();
         input = &world.addSystem<engine::Input>();
-        useStandInContent();
+        useStandInContent(world);
         frontend::registerScenes(world, player::gameSceneParts());
     }
 

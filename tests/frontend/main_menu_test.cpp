@@ -68,7 +68,7 @@ TEST(MainMenu, HandsTheRecordToTheGenerationSceneHalfASecondLater) {
     Menu m;
     m.type("run", "42");
     m.menu->New();
-    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+    EXPECT_EQ(engine::AudioListener::volume(m.world), 0.0f);
     EXPECT_TRUE(m.menu->WaitWindow->activeSelf());
     m.world.runFor(0.4);
     EXPECT_EQ(m.world.sceneName(), "MainMenu");
@@ -80,7 +80,7 @@ TEST(MainMenu, HandsTheRecordToTheGenerationSceneHalfASecondLater) {
     ASSERT_TRUE(screen.mmp);
     EXPECT_EQ(screen.mmp->saveName, "run");
     EXPECT_EQ(m.world.findObjectOfType<mapgen::MapGenerator>()->randomSeed, 42);
-    EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
+    EXPECT_EQ(engine::AudioListener::volume(m.world), 1.0f);
 }
 
 TEST(MainMenu, ARecordLeftFromAnEarlierVisitIsRemoved) {

@@ -25,7 +25,6 @@ struct Slideshow {
     engine::GameObject* panel;
 
     Slideshow() {
-        world.makeCurrent();
         screenObject = &world.createObject("Screen");
         screenObject->setActive(false);
         screen = &screenObject->addComponent<ZEVLoading>();

@@ -299,11 +299,10 @@ public:
 
 TEST(Generator, ACustomRoomThatReplacedABuiltInRoomIsPlacedWithItsRecordAndTag) {
     registerRoomRecordPort();
-    content::setCustomRoomPort(std::make_shared<OneCustomRoom>());
     SyntheticFacility f;
+    f.world.provide<content::CustomRoomPort>(std::make_shared<OneCustomRoom>());
     // The built-in room's template is named after its tag, as the catalogue's swap expects.
     f.catalogue->LoadRooms();
-    content::setCustomRoomPort(nullptr);
     engine::QuietStderr quiet;
     ASSERT_TRUE(f.generate(42));
     const Rooms* nuke = nullptr;

@@ -30,7 +30,6 @@ struct PlayerScene {
 
     // `before` adds what the player finds when it starts.
     explicit PlayerScene(engine::Vec3 at = {0, 1.0f, 0}, float yaw = 0, const std::function<void(engine::World&)>& before = {}) {
-        world.makeCurrent();
         input = &world.addSystem<engine::Input>();
         box("Floor", {0, -0.5f, 0}, {40, 1, 40});
         if (before) before(world);

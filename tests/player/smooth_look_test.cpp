@@ -17,7 +17,6 @@ struct LookScene {
     engine::Input* input;
     SmoothMouseLook* look;
     explicit LookScene(SmoothMouseLook::LookAxes axes = SmoothMouseLook::LookAxes::MouseXAndY) {
-        world.makeCurrent();
         input = &world.addSystem<engine::Input>();
         auto& node = world.createObject("Node");
         look = &node.addComponent<SmoothMouseLook>();
@@ -95,7 +94,6 @@ TEST(SmoothMouseLook, ATooShortHistoryBoundStillGivesARotation) {
 
 TEST(SmoothMouseLook, FreezesTheRotationOfABodyOnItsNode) {
     engine::World world;
-    world.makeCurrent();
     auto& node = world.createObject("Node");
     node.addComponent<engine::BoxCollider>();
     auto& body = node.addComponent<engine::Rigidbody>();

@@ -23,6 +23,8 @@ engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlaye
 }
 
 const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
+    // A cache of what is on disk, not game state: a set is never changed once
+    // read, and each world takes its own BuiltinContent from it.
     static builtin::BuiltinSet templates, everything;
     static bool loadedTemplates = false, loadedEverything = false;
     builtin::BuiltinSet& set = withAssets ? everything : templates;
@@ -31,12 +33,11 @@ const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
     return loaded ? &set : nullptr;
 }
 
-bool useBuiltinContent(bool withAssets, std::string* error) {
+bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error) {
     const builtin::BuiltinSet* found = builtinSet(withAssets, error);
     if (!found) return false;
     const builtin::BuiltinSet& set = *found;
-    auto& content = content::BuiltinContent::global();
-    content.clear();
+    auto& content = world.provide<content::BuiltinContent>();
     set.assets().addTo(content);
     for (const auto& room : set.rooms()) content.addTemplate(room);
     content.addTemplate(set.door1());

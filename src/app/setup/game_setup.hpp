@@ -22,9 +22,10 @@ engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlaye
 // and pictures); null, with the reason, when it can't be read.
 const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error);
 
-// Gives the built-in content its clips, pictures and templates and fills the
-// ports between subsystems. False, with the reason, when the set can't be read.
-bool useBuiltinContent(bool withAssets, std::string* error);
+// Provides the world's built-in content (its clips, pictures and templates) and
+// fills the ports between subsystems. False, with the reason, when the set
+// can't be read.
+bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error);
 
 // Registers the start-up chain of scenes on the world.
 void registerGameScenes(engine::World& world);

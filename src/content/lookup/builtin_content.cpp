@@ -7,11 +7,6 @@
 
 namespace content {
 
-BuiltinContent& BuiltinContent::global() {
-    static BuiltinContent content;
-    return content;
-}
-
 bool BuiltinContent::addClip(std::string_view slot, engine::AudioClipPtr clip) {
     const SoundSlot* found = findSoundSlot(slot);
     if (!found) {
@@ -37,8 +32,6 @@ void BuiltinContent::addMaterial(std::string_view textureName, engine::MaterialP
 }
 
 void BuiltinContent::addTemplate(engine::TemplatePtr templ) { templates_.push_back(std::move(templ)); }
-
-void BuiltinContent::clear() { *this = BuiltinContent(); }
 
 void BuiltinContent::configure(LoadFiles& owner) const {
     owner.SelectedMod.sounds = sounds_;

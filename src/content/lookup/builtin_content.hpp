@@ -11,13 +11,11 @@ namespace content {
 class LoadFiles;
 class ResourcesManager;
 
-// The built-in content set, gathered once at start-up from the game's own
-// generated files; the built-in start scene configures its content owner and
-// template catalogue from it.
+// The built-in content set, gathered at start-up from the game's own generated
+// files and provided on the world; the built-in start scene configures its
+// content owner and template catalogue from it.
 class BuiltinContent {
 public:
-    static BuiltinContent& global();
-
     // Puts a clip in a slot of the sound catalogue: a list slot gains an entry,
     // a single slot holds the clip. False (and a log line) for an unknown slot.
     bool addClip(std::string_view slot, engine::AudioClipPtr clip);
@@ -25,7 +23,6 @@ public:
     // Registers a material that shows the texture of that name (extension included).
     void addMaterial(std::string_view textureName, engine::MaterialPtr material);
     void addTemplate(engine::TemplatePtr templ);
-    void clear();
 
     const GameModSounds& sounds() const { return sounds_; }
 

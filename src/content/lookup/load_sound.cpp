@@ -38,7 +38,7 @@ void LoadSound::assign(const GameModSounds& sounds) {
         case LoadSoundKind::Music: return play(gameObject(), LoadFiles::GetClip(sounds.Music, name));
         case LoadSoundKind::Alarm: return play(gameObject(), LoadFiles::GetClip(sounds.AlarmSFX, name));
         case LoadSoundKind::Checkpoint:
-            if (const DoorSirenPort* doors = doorSirenPort()) doors->setSiren(gameObject(), sounds.LockRoomSiren);
+            if (const DoorSirenPort* doors = world().find<DoorSirenPort>()) doors->setSiren(gameObject(), sounds.LockRoomSiren);
             return;
         case LoadSoundKind::Alarm1:
             for (const engine::AudioClipPtr& clip : sounds.AlarmSFX)

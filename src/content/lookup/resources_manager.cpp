@@ -20,7 +20,7 @@ engine::SpritePtr ResourcesManager::GetSprite(std::string_view name) const {
     for (const engine::TemplatePtr& entry : Objects) {
         if (!entry || entry->name != name) continue;
         // Names come from save files: one that is not an item has no icon.
-        const ItemIconPort* port = itemIconPort();
+        const ItemIconPort* port = world().find<ItemIconPort>();
         auto icon = port ? port->read(world().prototypeOf(entry)) : std::nullopt;
         if (!icon) return nullptr;
         const LoadFiles* content = world().findObjectOfType<LoadFiles>();
@@ -31,7 +31,7 @@ engine::SpritePtr ResourcesManager::GetSprite(std::string_view name) const {
 }
 
 void ResourcesManager::LoadRooms() {
-    const CustomRoomPort* loader = customRoomPort();
+    const CustomRoomPort* loader = world().find<CustomRoomPort>();
     const RoomRecordPort* records = roomRecordPort();
     if (!loader || !records) return;
     auto rooms = loader->rooms(world());

@@ -16,11 +16,6 @@ namespace content {
 
 namespace {
 
-std::shared_ptr<const ModRunPort>& modRunSlot() {
-    static std::shared_ptr<const ModRunPort> port;
-    return port;
-}
-
 template <class T>
 T* childWidget(engine::GameObject& panel, std::string_view name) {
     engine::Transform* child = panel.transform().find(name);
@@ -32,9 +27,6 @@ engine::WaitUntil untilDone(const engine::HttpRequestPtr& request) {
 }
 
 }  // namespace
-
-void setModRunPort(std::shared_ptr<const ModRunPort> port) { modRunSlot() = std::move(port); }
-const ModRunPort* modRunPort() { return modRunSlot().get(); }
 
 void ServerTalk::onEnable() {
     dropRequests();
@@ -175,11 +167,11 @@ void ServerTalk::makePanel(const ModInfo& info, const std::string& folder, engin
 void ServerTalk::RunMod(engine::GameObject& panel) {
     engine::Settings::global().setString("mod", panel.name());
     engine::World& w = world();
-    if (const ModRunPort* port = modRunPort())
+    if (const ModRunPort* port = w.find<ModRunPort>())
         for (engine::GameObject* kept : port->replacedObjects(w)) w.destroy(*kept);
     if (LoadFiles* lf = w.findObjectOfType<LoadFiles>()) w.destroy(lf->gameObject());
     w.loadScene("ModGame");
-    if (const ModRunPort* port = modRunPort())
+    if (const ModRunPort* port = w.find<ModRunPort>())
         if (engine::GameObject* menu = port->mainMenu(w)) w.destroy(*menu);
 }
 

@@ -62,7 +62,8 @@ private:
 };
 
 // The objects kept across scene loads that a mod run replaces belong to later
-// subsystems; each of them answers here for its own.
+// subsystems; each of them answers here for its own. Provided on the world; a
+// mod run without one replaces only the content owner.
 class ModRunPort {
 public:
     virtual ~ModRunPort() = default;
@@ -72,9 +73,5 @@ public:
     // The main menu's object, when there is one.
     virtual engine::GameObject* mainMenu(engine::World& world) const = 0;
 };
-
-void setModRunPort(std::shared_ptr<const ModRunPort>);
-// None until the later subsystems have set one.
-const ModRunPort* modRunPort();
 
 }  // namespace content

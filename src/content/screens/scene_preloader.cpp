@@ -15,9 +15,8 @@ void HeldSceneLoad::allowActivation() {
 }
 
 engine::Routine ScenePreloader::PreloadScene(std::string sceneName, bool) {
-    engine::World* world = engine::World::current();
-    if (world && world->hasScene(sceneName)) {
-        pendingLoad = std::make_shared<HeldSceneLoad>(*world, std::move(sceneName));
+    if (world_.hasScene(sceneName)) {
+        pendingLoad = std::make_shared<HeldSceneLoad>(world_, std::move(sceneName));
     } else {
         engine::logError("Cannot pre-load scene '" + sceneName + "': no such scene");
         pendingLoad.reset();

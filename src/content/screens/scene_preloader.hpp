@@ -28,14 +28,19 @@ private:
     bool activationAllowed_ = false;
 };
 
-// Holds one scene load ready without switching to it.
+// Holds one scene load of its world ready without switching to it.
 class ScenePreloader {
 public:
+    explicit ScenePreloader(engine::World& world) : world_(world) {}
+
     std::shared_ptr<HeldSceneLoad> pendingLoad;
 
     // A routine for the caller to start on a component of its own. It begins a
     // held load of the scene (the flag changes nothing), then waits one frame.
     engine::Routine PreloadScene(std::string sceneName, bool flag);
+
+private:
+    engine::World& world_;
 };
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #pragma once
 // The custom rooms read from room files belong to the custom-room loader; the
-// template catalogue takes them through this port, which the loader sets.
-#include <memory>
+// template catalogue takes them through this port, which the loader provides
+// on the world.
 #include <optional>
 #include <vector>
 
@@ -17,8 +17,5 @@ public:
     // file without ".rt"; none when no loader is in the scene.
     virtual std::optional<std::vector<engine::TemplatePtr>> rooms(engine::World& world) const = 0;
 };
-
-void setCustomRoomPort(std::shared_ptr<const CustomRoomPort>);
-const CustomRoomPort* customRoomPort();
 
 }  // namespace content

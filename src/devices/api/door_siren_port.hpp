@@ -1,7 +1,7 @@
 #pragma once
 // The door record belongs to the door subsystem; a scene's sound loader gives a
-// checkpoint door its siren through this port, which the door subsystem sets.
-#include <memory>
+// checkpoint door its siren through this port, which the door subsystem
+// provides on the world.
 
 #include "engine/core/assets.hpp"
 #include "engine/core/game_object.hpp"
@@ -14,8 +14,5 @@ public:
     // Sets the siren of the object's door record; false when it carries none.
     virtual bool setSiren(engine::GameObject& object, engine::AudioClipPtr siren) const = 0;
 };
-
-void setDoorSirenPort(std::shared_ptr<const DoorSirenPort>);
-const DoorSirenPort* doorSirenPort();
 
 }  // namespace content

@@ -5,39 +5,44 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 
 namespace engine {
 
 namespace {
 
-float& masterVolume() {
-    static float volume = 1.0f;
-    return volume;
-}
+struct MasterVolume {
+    float value = 1.0f;
+};
 
-// Enabled listeners of every world, oldest first.
-std::vector<Handle<AudioListener>>& enabledListeners() {
-    static std::vector<Handle<AudioListener>> list;
-    return list;
-}
+// A world's enabled listeners, oldest first.
+struct EnabledListeners {
+    std::vector<Handle<AudioListener>> list;
+};
 
 }  // namespace
 
-float AudioListener::volume() { return masterVolume(); }
-void AudioListener::setVolume(float volume) { masterVolume() = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
-
-AudioListener* AudioListener::current(const World& world) {
-    auto& list = enabledListeners();
-    std::erase_if(list, [](const Handle<AudioListener>& h) { return !h; });
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (&(*it)->world() == &world) return it->get();
-    return nullptr;
+float AudioListener::volume(const World& world) {
+    const MasterVolume* master = world.find<MasterVolume>();
+    return master ? master->value : MasterVolume{}.value;
 }
 
-void AudioListener::onEnable() { enabledListeners().push_back(Handle<AudioListener>(this)); }
+void AudioListener::setVolume(World& world, float volume) {
+    world.findOrProvide<MasterVolume>().value = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+AudioListener* AudioListener::current(const World& world) {
+    EnabledListeners* enabled = world.find<EnabledListeners>();
+    if (!enabled) return nullptr;
+    std::erase_if(enabled->list, [](const Handle<AudioListener>& h) { return !h; });
+    return enabled->list.empty() ? nullptr : enabled->list.back().get();
+}
+
+void AudioListener::onEnable() { world().findOrProvide<EnabledListeners>().list.push_back(Handle<AudioListener>(this)); }
 
 void AudioListener::onDisable() {
-    std::erase_if(enabledListeners(), [this](const Handle<AudioListener>& h) { return !h || h.get() == this; });
+    if (EnabledListeners* enabled = world().find<EnabledListeners>())
+        std::erase_if(enabled->list, [this](const Handle<AudioListener>& h) { return !h || h.get() == this; });
 }
 
 }  // namespace engine

@@ -7,10 +7,10 @@ namespace engine {
 // enabled last is heard; with none, positioned sounds are heard from the world origin.
 class AudioListener : public Component {
 public:
-    // The volume of everything the game plays, 0..1. Global to the running game, as a
-    // player's volume setting is: it outlives scenes and worlds.
-    static float volume();
-    static void setVolume(float volume);
+    // The volume of everything a world plays, 0..1; full until set. It belongs to the
+    // running game, as a player's volume setting does: it outlives scenes.
+    static float volume(const World& world);
+    static void setVolume(World& world, float volume);
 
     // The listener heard in a world, or null.
     static AudioListener* current(const World& world);

@@ -10,10 +10,12 @@ namespace engine {
 
 namespace {
 
-VoiceId nextVoiceId() {
-    static VoiceId next = 0;
-    return ++next;
-}
+// Voices are named to the world's audio back end; ids are unique within a world.
+struct VoiceIds {
+    VoiceId last = 0;
+};
+
+VoiceId nextVoiceId(World& world) { return ++world.findOrProvide<VoiceIds>().last; }
 
 // NaN from a broken calculation in game code reads as the low end rather than poisoning the mix.
 float clampOr(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
@@ -72,7 +74,7 @@ void AudioSource::play() {
     if (!clip_ || !isActiveAndEnabled()) return;
     double at = now();
     dropFinished(at);
-    main_ = Voice{nextVoiceId(), clip_, 1.0f, at, 0.0, false};
+    main_ = Voice{nextVoiceId(world()), clip_, 1.0f, at, 0.0, false};
     track();
 }
 
@@ -81,7 +83,7 @@ void AudioSource::playDelayed(float seconds) {
     double at = now();
     dropFinished(at);
     double delay = std::isnan(seconds) ? 0.0 : std::max(0.0, static_cast<double>(seconds));
-    main_ = Voice{nextVoiceId(), clip_, 1.0f, at + delay, 0.0, false};
+    main_ = Voice{nextVoiceId(world()), clip_, 1.0f, at + delay, 0.0, false};
     track();
 }
 
@@ -89,7 +91,7 @@ void AudioSource::playOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!clip || !isActiveAndEnabled()) return;
     double at = now();
     dropFinished(at);
-    oneShots_.push_back(Voice{nextVoiceId(), clip, clampOr(volumeScale, 0.0f, 1.0f), at, 0.0, false});
+    oneShots_.push_back(Voice{nextVoiceId(world()), clip, clampOr(volumeScale, 0.0f, 1.0f), at, 0.0, false});
     track();
 }
 
@@ -161,7 +163,7 @@ void AudioSource::setTime(float seconds) {
     main_->anchorPos = std::clamp(std::isnan(seconds) ? 0.0 : static_cast<double>(seconds), 0.0, length);
     main_->anchorTime = at;
     // A jump is a fresh voice to the output, which starts it at the new place.
-    main_->id = nextVoiceId();
+    main_->id = nextVoiceId(world());
 }
 
 void AudioSource::setSpatialBlend(float blend) { spatialBlend_ = clampOr(blend, 0.0f, 1.0f); }

@@ -35,7 +35,7 @@ void AudioSystem::onLateFrame(World& world) {
     AudioListener* listener = AudioListener::current(world);
     const Vec3 ear = listener ? listener->transform().position() : Vec3{};
     backend_->setListener(ear, listener ? listener->transform().rotation() : Quat{});
-    const float master = AudioListener::volume();
+    const float master = AudioListener::volume(world);
 
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
     for (auto& handle : sources_) {

@@ -5,16 +5,8 @@
 #include "engine/platform/log.hpp"
 
 namespace engine {
-namespace {
-World*& currentWorld() {
-    static World* world = nullptr;
-    return world;
-}
-}  // namespace
 
-World::World() {
-    if (!currentWorld()) currentWorld() = this;
-}
+World::World() = default;
 
 World::~World() {
     for (auto& r : routines_)
@@ -27,11 +19,7 @@ World::~World() {
     graveyard_.clear();
     prototypes_.clear();
     systems_.clear();
-    if (currentWorld() == this) currentWorld() = nullptr;
 }
-
-World* World::current() { return currentWorld(); }
-void World::makeCurrent() { currentWorld() = this; }
 
 void World::reportError(const Component& c, std::string_view what, std::string_view message) {
     logError("Exception in " + c.typeName() + "." + std::string(what) + " on '" + c.gameObject().name() +

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -32,10 +33,6 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-
-    // The world the running game or test uses; the first world made claims it.
-    static World* current();
-    void makeCurrent();
 
     // ---- objects
     GameObject& createObject(std::string name, Transform* parent = nullptr);
@@ -142,7 +139,9 @@ public:
         services_[std::type_index(typeid(T))] = std::move(service);
         return ref;
     }
+    // Made in place; an implementation handed over for an interface takes the overload above.
     template <class T, class... Args>
+        requires std::is_constructible_v<T, Args...>
     T& provide(Args&&... args) {
         return provide<T>(std::make_shared<T>(std::forward<Args>(args)...));
     }

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
 
 namespace {
 
-// Enabled canvases of every world, in the order they were switched on.
-std::vector<Handle<Canvas>>& enabledCanvases() {
-    static std::vector<Handle<Canvas>> list;
-    return list;
-}
+// A world's enabled canvases, in the order they were switched on.
+struct EnabledCanvases {
+    std::vector<Handle<Canvas>> list;
+};
 
 }  // namespace
 
@@ -24,19 +24,21 @@ bool Canvas::isRootCanvas() const {
 }
 
 std::vector<Canvas*> Canvas::rootCanvases(const World& world) {
-    auto& list = enabledCanvases();
-    std::erase_if(list, [](const Handle<Canvas>& h) { return !h; });
     std::vector<Canvas*> out;
-    for (auto& h : list)
-        if (&h->world() == &world && h->isRootCanvas()) out.push_back(h.get());
+    EnabledCanvases* enabled = world.find<EnabledCanvases>();
+    if (!enabled) return out;
+    std::erase_if(enabled->list, [](const Handle<Canvas>& h) { return !h; });
+    for (auto& h : enabled->list)
+        if (h->isRootCanvas()) out.push_back(h.get());
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
-void Canvas::onEnable() { enabledCanvases().push_back(Handle<Canvas>(this)); }
+void Canvas::onEnable() { world().findOrProvide<EnabledCanvases>().list.push_back(Handle<Canvas>(this)); }
 
 void Canvas::onDisable() {
-    std::erase_if(enabledCanvases(), [this](const Handle<Canvas>& h) { return !h || h.get() == this; });
+    if (EnabledCanvases* enabled = world().find<EnabledCanvases>())
+        std::erase_if(enabled->list, [this](const Handle<Canvas>& h) { return !h || h.get() == this; });
 }
 
 }  // namespace engine::ui

@@ -93,7 +93,7 @@ void ZEVLoading::onEnable() {
     applyModArt();
     pickEntry();
     ShowLoadingScreenEntry();
-    engine::AudioListener::setVolume(storedVolume());
+    engine::AudioListener::setVolume(world(), storedVolume());
 
     if (auto* files = world().findObjectOfType<content::LoadFiles>()) {
         const content::GameModSounds& sounds = files->SelectedMod.sounds;
@@ -159,7 +159,7 @@ void ZEVLoading::onDisable() {
     if (ModDownloader) return;
     setWidgetActive(kPanel, true);
     if (screenListener) world().destroy(*screenListener);
-    engine::AudioListener::setVolume(storedVolume());
+    engine::AudioListener::setVolume(world(), storedVolume());
     if (input && !input->destroyPending()) input->setActive(true);
     if (mmp) world().destroy(*mmp);
 }

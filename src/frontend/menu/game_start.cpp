@@ -58,7 +58,7 @@ void GameStart::New() {
         if (!seed) return;
         mmp->mapSeed = *seed;
     }
-    engine::AudioListener::setVolume(0);
+    engine::AudioListener::setVolume(world(), 0);
     mmp->saveName = name;
     if (WaitWindow) WaitWindow->setActive(true);
     invoke("LoadScene", kSceneChangeDelay);

@@ -39,7 +39,7 @@ void buildGenerationScene(engine::World& world) {
     darkFacilityLook(world);
 
     auto& catalogue = world.createObject("ResourcesManager").addComponent<content::ResourcesManager>();
-    content::BuiltinContent::global().configure(catalogue);
+    if (const auto* builtIn = world.find<content::BuiltinContent>()) builtIn->configure(catalogue);
 
     auto& hubObject = world.createObject("RoomTemplates");
     hubObject.setTag("Rooms");

@@ -15,7 +15,7 @@ namespace {
 void buildOriginalGame(engine::World& world) {
     auto& owner = world.createObject("LoadFiles").addComponent<content::LoadFiles>();
     owner.original = true;
-    content::BuiltinContent::global().configure(owner);
+    if (const auto* builtIn = world.find<content::BuiltinContent>()) builtIn->configure(owner);
 }
 
 // Custom room files are read here once their reader exists; until then the

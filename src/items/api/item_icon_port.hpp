@@ -1,7 +1,6 @@
 #pragma once
 // The item record belongs to the inventory; the template catalogue reads an
-// item's icon through this port, which the inventory sets.
-#include <memory>
+// item's icon through this port, which the inventory provides on the world.
 #include <optional>
 #include <string>
 
@@ -21,8 +20,5 @@ public:
     // The icon fields of the object's item record; none when it carries no record.
     virtual std::optional<ItemIconFields> read(const engine::GameObject& object) const = 0;
 };
-
-void setItemIconPort(std::shared_ptr<const ItemIconPort>);
-const ItemIconPort* itemIconPort();
 
 }  // namespace content

@@ -277,7 +277,7 @@ TEST_F(ModBrowser, RunningAModChoosesItAndRestartsOnIt) {
     w.world.keepOnLoad(*services);
     port->kept = {roomLoader, services};
     port->menu = &w.world.createObject("MainMenu");
-    setModRunPort(port);
+    w.world.provide<ModRunPort>(port);
     engine::Handle<LoadFiles> oldContent = w.content;
 
     // The panel's name is the choice, character for character.
@@ -286,7 +286,6 @@ TEST_F(ModBrowser, RunningAModChoosesItAndRestartsOnIt) {
     EXPECT_EQ(engine::Settings::global().getString("mod"), "Night Shift (v2)");
     EXPECT_EQ(w.world.pendingScene(), "ModGame");
     w.world.step(engine::World::kHeadlessStep);
-    setModRunPort(nullptr);
     EXPECT_EQ(w.world.sceneName(), "ModGame");
     EXPECT_FALSE(roomLoader);
     EXPECT_FALSE(services);

@@ -17,9 +17,6 @@ using Kind = AudioEvent::Kind;
 
 class Sources : public ::testing::Test {
 protected:
-    void SetUp() override { AudioListener::setVolume(1.0f); }
-    void TearDown() override { AudioListener::setVolume(1.0f); }
-
     AudioSource& sourceOn(const std::string& name) { return world.createObject(name).addComponent<AudioSource>(); }
 
     World world;
@@ -296,7 +293,7 @@ TEST_F(Sources, LoudnessFollowsMasterVolumeAndDistance) {
         {"linear beyond the far distance", 1.0f, AudioRolloff::Linear, 30.0f, 0.0f},
         {"half blend", 0.5f, AudioRolloff::Linear, 11.0f, 0.5f * (0.5f + 0.5f * 0.5f)},
     };
-    AudioListener::setVolume(0.5f);
+    AudioListener::setVolume(world, 0.5f);
     for (const auto& c : cases) {
         auto& s = sourceOn(c.what);
         s.transform().setPosition({0, 0, c.distance});
@@ -316,7 +313,7 @@ TEST_F(Sources, LoudnessFollowsMasterVolumeAndDistance) {
     }
 
     // Moving the listener and the master volume reach sounds already playing.
-    AudioListener::setVolume(1.0f);
+    AudioListener::setVolume(world, 1.0f);
     camera.transform().setPosition({0, 0, 6});
     world.step(0.02f);
     EXPECT_NEAR(heard.voicesOf("logarithmic")[0].params.gain, 1.0f, 1e-5f);
@@ -349,6 +346,26 @@ TEST_F(Sources, DestroyedSourcesFallSilent) {
     world.step(0.02f);
     world.step(0.02f);
     EXPECT_TRUE(heard.voices().empty());
+}
+
+TEST(AudioOfTwoWorlds, EachHearsItsOwnListenerAtItsOwnVolume) {
+    World mine, other;
+    RecordingAudioBackend& heard = *mine.addSystem<AudioSystem>().backendAs<RecordingAudioBackend>();
+    mine.createObject("Ear").addComponent<AudioListener>().transform().setPosition({1, 0, 0});
+    AudioListener::setVolume(mine, 0.5f);
+    auto& source = mine.createObject("Radio").addComponent<AudioSource>();
+    source.setSpatialBlend(0);
+    source.setClip(tone("static", 1.0f));
+    source.play();
+    // Switched on later and silenced, in a world of its own.
+    other.createObject("OtherEar").addComponent<AudioListener>().transform().setPosition({9, 0, 0});
+    AudioListener::setVolume(other, 0.0f);
+
+    mine.step(0.02f);
+    EXPECT_EQ(heard.listenerPosition(), (Vec3{1, 0, 0}));
+    ASSERT_EQ(heard.voicesOf("Radio").size(), 1u);
+    EXPECT_NEAR(heard.voicesOf("Radio")[0].params.gain, 0.5f, 1e-5f);
+    EXPECT_EQ(AudioListener::volume(World{}), 1.0f);  // full in a world that never set it
 }
 
 TEST(AudioWithoutSystem, SourcesKeepTimeAndAreHeardOnceASystemArrives) {

@@ -138,6 +138,14 @@ TEST_F(Routing, TopMostGraphicWinsByCanvasOrderThenHierarchy) {
     EXPECT_EQ(presses(), (std::vector<std::string>{"Under.down", "First.down"}));
 }
 
+TEST_F(Routing, ACanvasOfAnotherWorldTakesNoPresses) {
+    recorderOn(createImage(canvas.gameObject(), "Mine", {0, 0}, {100, 100}).gameObject());
+    World other;
+    recorderOn(createImage(createCanvas(other, "Theirs", 5).gameObject(), "Theirs", {0, 0}, {100, 100}).gameObject());
+    ui.click({640, 360});
+    EXPECT_EQ(presses(), (std::vector<std::string>{"Mine.down"}));
+}
+
 TEST_F(Routing, HiddenOrFilteredGraphicsLetThePointerThrough) {
     recorderOn(createImage(canvas.gameObject(), "Back", {0, 0}, {400, 400}).gameObject());
     Image& front = createImage(canvas.gameObject(), "Front", {0, 0}, {200, 200});

@@ -16,7 +16,6 @@ struct DoorScene : worldtest::Scene {
     HandIcon* hand = nullptr;
 
     DoorScene() {
-        world.makeCurrent();
         sounds().ButtonUse = worldtest::clip("ButtonUse");
         sounds().KeyCardUse = worldtest::clip("KeyCardUse");
         sounds().KeyCardFailed = worldtest::clip("KeyCardFailed");

@@ -116,7 +116,6 @@ struct SyntheticFacility {
     content::ResourcesManager* catalogue = nullptr;
 
     explicit SyntheticFacility(const std::vector<RoomDesc>& rooms = fullCatalogue()) {
-        world.makeCurrent();
         catalogue = &world.createObject("Catalogue").addComponent<content::ResourcesManager>();
         for (const RoomDesc& desc : rooms) catalogue->Objects.push_back(roomTemplateOf(desc));
         generator = &world.createObject("Generator").addComponent<MapGenerator>();
