@@ -2,12 +2,12 @@
 // that bench/serial/binaryformatter-time times with .NET's BinaryFormatter.
 #include <benchmark/benchmark.h>
 
-#include "engine/serial/level_codec.hpp"
+#include "save/records/level_codec.hpp"
 #include "save_fixtures.hpp"
 
 namespace {
 
-using namespace engine::serial;
+using namespace save;
 
 void writeFullLevel(benchmark::State& state) {
     const LevelSaveable level = fixtures::make("level");

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serial/level_codec.hpp"
-#include "engine/serial/level_text.hpp"
+#include "save/records/level_codec.hpp"
+#include "save/records/level_text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace engine::serial;
+    using namespace save;
     LevelSaveable level;
     try {
         level = readLevel(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-#include "engine/serial/level_codec.hpp"
-#include "engine/serial/level_text.hpp"
 #include "engine/serial/stream_limits.hpp"
+#include "save/records/level_codec.hpp"
+#include "save/records/level_text.hpp"
 
 namespace {
 
@@ -27,9 +27,9 @@ bool printFile(const char* path) {
         }
     }
     try {
-        std::cout << engine::serial::levelToText(engine::serial::readLevel(bytes));
+        std::cout << save::levelToText(save::readLevel(bytes));
         return true;
-    } catch (const engine::serial::FormatError& error) {
+    } catch (const save::FormatError& error) {
         std::cerr << "saveprint: " << path << ": " << error.what() << '\n';
         return false;
     }

@@ -4,8 +4,9 @@
 
 namespace engine::serial {
 
-// A byte stream that is not a well-formed level record, or a record that cannot be written as one.
-// The message says what was wrong and where; players are shown "Save file is broken" instead.
+// A byte stream that is not a well-formed stream of its schema's records, or a record that cannot
+// be written as one. The message says what was wrong and where, for logs and tools; a caller
+// showing it to players words it for them.
 class FormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

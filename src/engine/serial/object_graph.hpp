@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/serial/record_schema.hpp"
+#include "engine/serial/stream_schema.hpp"
 
 // The objects of one stream after parsing: every id resolved, every reference checked to point to
-// an object of the kind its member or array expects. Only the record classes and lists of
-// record_schema.hpp can appear, so the graph holds nothing but the save records' parts.
+// an object of the kind its member or array expects. Only the record classes and lists of the
+// schema it was parsed with can appear, so the graph holds nothing but those records' parts.
 namespace engine::serial::graph {
 
 struct Value {
@@ -26,14 +26,16 @@ struct Object {
 struct ObjectGraph {
     std::string_view stream;
     std::vector<Object> objects;
-    // Class members in the class's schema order, array elements in array order.
+    // Class members in the class's schema order (a list's are _items, _size, _version), array
+    // elements in array order.
     std::vector<Value> values;
     std::uint32_t root = 0;
 
     std::string_view text(const Object& string) const { return stream.substr(string.first, string.count); }
 };
 
-// Throws FormatError for anything but a well-formed stream of the save records.
-ObjectGraph parseStream(std::string_view stream);
+// Throws FormatError for anything but a well-formed stream of the schema's records whose root is
+// the schema's root record. The graph points into `stream`, which must outlive it.
+ObjectGraph parseStream(std::string_view stream, const schema::StreamSchema& schema);
 
 }  // namespace engine::serial::graph

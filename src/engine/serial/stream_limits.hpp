@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Fixed caps that bound what reading one save or template file may allocate. A real save with a
-// few thousand level objects stays far below every one of them; the writer refuses records that
-// exceed them, so everything we write can be read back.
+// Fixed caps that bound what reading one stream may allocate. A real save file with a few thousand
+// level objects stays far below every one of them; the writer refuses records that exceed them,
+// so everything we write can be read back.
 namespace engine::serial::limits {
 
 inline constexpr std::size_t kMaxStreamBytes = std::size_t{4} << 20;

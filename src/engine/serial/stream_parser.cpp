@@ -4,7 +4,7 @@
 // each inline object against the member or element that holds it, so nesting can only follow the
 // records' own structure (a few levels) and no unknown type is ever built. References are checked
 // once the whole stream is read; since every reference must point to an object of the kind its
-// holder expects and no record can hold its own kind, a cycle cannot pass that check.
+// holder expects and the schema lets no record hold its own kind, a cycle cannot pass that check.
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -69,7 +69,9 @@ private:
 
 class StreamParser {
 public:
-    explicit StreamParser(std::string_view stream) : in_(stream) { graph_.stream = stream; }
+    StreamParser(std::string_view stream, const schema::StreamSchema& schema) : in_(stream), schema_(schema) {
+        graph_.stream = stream;
+    }
 
     ObjectGraph parse() {
         if (graph_.stream.size() > limits::kMaxStreamBytes) throw FormatError("the file is over the size limit");
@@ -89,8 +91,8 @@ public:
         resolveReferences();
         const auto root = objectIndex_.find(rootId);
         if (!root) throw FormatError(concat("the root object ", std::to_string(rootId), " is missing"));
-        if (graph_.objects[*root].type != SlotType{Slot::Record, schema::RecordKind::Level}) {
-            throw FormatError(concat("the root object is not a ", schema::recordWireName(schema::RecordKind::Level)));
+        if (graph_.objects[*root].type != schema_.root()) {
+            throw FormatError(concat("the root object is not a ", schema_.recordName(schema_.root().record)));
         }
         graph_.root = *root;
         return std::move(graph_);
@@ -115,7 +117,7 @@ private:
             const std::int32_t id = in_.i32();
             const std::string_view name = in_.lengthPrefixed(limits::kMaxNameBytes);
             if (libraries_.size() == limits::kMaxLibraries) in_.fail("too many library records");
-            if (!libraries_.emplace(id, schema::simpleLibraryName(name) == schema::kLibraryName).second) {
+            if (!libraries_.emplace(id, schema::simpleLibraryName(name) == schema_.libraryName()).second) {
                 in_.fail(concat("library id ", std::to_string(id), " is used twice"));
             }
         }
@@ -159,7 +161,7 @@ private:
     void checkHolder(SlotType found, const SlotType* expected, const Holder& where) {
         if (expected && *expected != found) {
             in_.fail(
-                concat(where.text(), " holds a ", schema::describe(*expected), ", not a ", schema::describe(found)));
+                concat(where.text(), " holds a ", schema_.describe(*expected), ", not a ", schema_.describe(found)));
         }
     }
 
@@ -200,7 +202,7 @@ private:
         } else {
             metadata = &parseClassMetadata(kind, id);
         }
-        const ClassSchema& cls = schema::classes()[metadata->classIndex];
+        const ClassSchema& cls = schema_.classes()[metadata->classIndex];
         checkHolder(cls.self, expected, where);
         const std::uint32_t first = reserveValues(cls.members.size());
         const std::uint32_t index = addObject(id, {cls.self, first, static_cast<std::uint32_t>(cls.members.size())});
@@ -214,9 +216,9 @@ private:
     const Metadata& parseClassMetadata(std::uint8_t kind, std::int32_t id) {
         const bool system = kind == rec::kSystemClassWithMembersAndTypes;
         const std::string_view name = in_.lengthPrefixed(limits::kMaxNameBytes);
-        const auto classIndex = system ? schema::findListClass(name) : schema::findRecordClass(name);
+        const auto classIndex = system ? schema_.findListClass(name) : schema_.findRecordClass(name);
         if (!classIndex) in_.fail(concat("unknown class ", quoted(name)));
-        const ClassSchema& cls = schema::classes()[*classIndex];
+        const ClassSchema& cls = schema_.classes()[*classIndex];
         const std::int32_t count = in_.i32();
         if (count < 0 || static_cast<std::size_t>(count) != cls.members.size()) {
             in_.fail(concat("class ", quoted(name), " has ", std::to_string(count), " members, not ",
@@ -238,7 +240,7 @@ private:
             const schema::MemberSchema& member = cls.members[metadata.order[k]];
             if (readTypeInfo(binaryTypes[k]) != member.wire) {
                 in_.fail(concat("member ", quoted(member.name), " of ", quoted(name), " is not declared as a ",
-                                schema::describe(member.type)));
+                                schema_.describe(member.type)));
             }
         }
         if (!system) {
@@ -277,8 +279,8 @@ private:
             case bt::kSystemClass: {
                 // Compared by meaning, so that only simple library names matter.
                 const std::string_view name = in_.lengthPrefixed(limits::kMaxNameBytes);
-                const auto list = schema::findListClass(name);
-                type.className = list ? schema::classes()[*list].wireName : std::string(name);
+                const auto list = schema_.findListClass(name);
+                type.className = list ? schema_.classes()[*list].wireName : std::string(name);
                 break;
             }
             case bt::kClass:
@@ -351,11 +353,11 @@ private:
         if (element.binaryType == bt::kPrimitive) return primitiveArrayType(element.primitive);
         if (element.binaryType == bt::kString) return {Slot::StringArray};
         if (element.binaryType == bt::kClass) {
-            const auto record = schema::findRecordClass(element.className);
-            if (!record || *record == static_cast<std::size_t>(schema::RecordKind::Level) || !element.inGameLibrary) {
+            const auto record = schema_.findRecordClass(element.className);
+            if (!record || !schema_.isListed(static_cast<std::uint8_t>(*record)) || !element.inGameLibrary) {
                 in_.fail(concat("arrays of ", quoted(element.className), " are not used by save files"));
             }
-            return {Slot::RecordArray, static_cast<schema::RecordKind>(*record)};
+            return {Slot::RecordArray, static_cast<std::uint8_t>(*record)};
         }
         in_.fail(concat("arrays of element type ", std::to_string(binaryType), " are not used by save files"));
     }
@@ -412,14 +414,15 @@ private:
             const SlotType found = graph_.objects[*target].type;
             if (found != reference.expected) {
                 throw FormatError(concat("a reference to object ", std::to_string(reference.id), " needs a ",
-                                         schema::describe(reference.expected), ", but it is a ",
-                                         schema::describe(found)));
+                                         schema_.describe(reference.expected), ", but it is a ",
+                                         schema_.describe(found)));
             }
             graph_.values[reference.value] = {Value::Kind::Object, *target};
         }
     }
 
     ByteReader in_;
+    const schema::StreamSchema& schema_;
     ObjectGraph graph_;
     IdTable objectIndex_;
     std::unordered_map<std::int32_t, bool> libraries_;  // id -> is the game's library
@@ -430,6 +433,8 @@ private:
 
 }  // namespace
 
-ObjectGraph parseStream(std::string_view stream) { return StreamParser(stream).parse(); }
+ObjectGraph parseStream(std::string_view stream, const schema::StreamSchema& schema) {
+    return StreamParser(stream, schema).parse();
+}
 
 }  // namespace engine::serial::graph

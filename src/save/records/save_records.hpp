@@ -2,10 +2,9 @@
 
 #include <concepts>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <type_traits>
-#include <vector>
+
+#include "engine/serial/nullable.hpp"
 
 // The records of a saved game or map-editor template file. Every string, list and array can be
 // null, which is kept apart from empty: std::nullopt is null. Strings are UTF-8.
@@ -13,13 +12,11 @@
 // Member names are the wire names; visitMembers lists the members in their declaration order,
 // which is the order the stream stores them in. Lists are .NET generic lists on the wire and are
 // visited through `list`, everything else through the call operator.
-namespace engine::serial {
+namespace save {
 
-using NullableString = std::optional<std::string>;
-template <class T>
-using NullableList = std::optional<std::vector<T>>;
-template <class T>
-using NullableArray = std::optional<std::vector<T>>;
+using engine::serial::NullableArray;
+using engine::serial::NullableList;
+using engine::serial::NullableString;
 
 struct SaveableLevelObject {
     NullableString id;
@@ -239,4 +236,4 @@ void visitMembers(Visitor& v, Self& r) {
     v("zev895video", r.zev895video);
 }
 
-}  // namespace engine::serial
+}  // namespace save

@@ -5,10 +5,13 @@
 #include <stdexcept>
 
 #include "engine/serial/concat.hpp"
-namespace engine::serial::testing {
 
-std::filesystem::path testSourceDir() { return SERIAL_TEST_SOURCE_DIR; }
-std::filesystem::path testBuildDir() { return SERIAL_TEST_BUILD_DIR; }
+namespace save::testing {
+
+using engine::serial::concat;
+
+std::filesystem::path testSourceDir() { return SAVE_TEST_SOURCE_DIR; }
+std::filesystem::path testBuildDir() { return SAVE_TEST_BUILD_DIR; }
 std::filesystem::path goldenPath(const std::string& name) { return testSourceDir() / "golden" / name; }
 
 std::string readBytes(const std::filesystem::path& path) {
@@ -31,4 +34,4 @@ std::string firstDifference(std::string_view expected, std::string_view actual) 
                   " expected, ", std::to_string(actual.size()), " written");
 }
 
-}  // namespace engine::serial::testing
+}  // namespace save::testing

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine::serial::testing {
+namespace save::testing {
 
-// tests/engine/serial/golden/<name>: the streams .NET's BinaryFormatter wrote, and the expected
+// tests/save/golden/<name>: the streams .NET's BinaryFormatter wrote, and the expected
 // printer text.
 std::filesystem::path goldenPath(const std::string& name);
 std::filesystem::path testSourceDir();
@@ -18,4 +18,4 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 // Where two byte strings first differ, for readable failures ("equal" when they do not).
 std::string firstDifference(std::string_view expected, std::string_view actual);
 
-}  // namespace engine::serial::testing
+}  // namespace save::testing

@@ -6,7 +6,10 @@
 #include <stdexcept>
 
 #include "engine/serial/concat.hpp"
-namespace engine::serial::fixtures {
+
+namespace save::fixtures {
+
+using engine::serial::concat;
 namespace {
 
 float bits(std::uint32_t value) { return std::bit_cast<float>(value); }
@@ -259,4 +262,4 @@ const std::vector<GoldenFixture>& goldenFixtures() {
     return all;
 }
 
-}  // namespace engine::serial::fixtures
+}  // namespace save::fixtures

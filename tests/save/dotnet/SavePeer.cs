@@ -1,5 +1,5 @@
 // The .NET side of the save-format round trip. It fills the test records with exactly the values
-// that tests/engine/serial/save_fixtures.cpp builds, and uses BinaryFormatter to
+// that tests/save/save_fixtures.cpp builds, and uses BinaryFormatter to
 //   write <fixture> <file>              serialize its own fill of the fixture,
 //   check <fixture> <file> <rewritten>  deserialize a file, compare every value with the fixture,
 //                                       then serialize what it read,

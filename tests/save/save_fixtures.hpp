@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/serial/save_records.hpp"
+#include "save/records/save_records.hpp"
 
-// Records with known values, built exactly as tests/engine/serial/dotnet/SavePeer.cs builds them,
+// Records with known values, built exactly as tests/save/dotnet/SavePeer.cs builds them,
 // so that either side can check a file the other wrote.
-namespace engine::serial::fixtures {
+namespace save::fixtures {
 
 // A saved game with every member set.
 LevelSaveable makeSave(int objects, int slots, int soldiers);
@@ -29,4 +29,4 @@ struct GoldenFixture {
 };
 const std::vector<GoldenFixture>& goldenFixtures();
 
-}  // namespace engine::serial::fixtures
+}  // namespace save::fixtures

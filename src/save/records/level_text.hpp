@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/serial/save_records.hpp"
+#include "save/records/save_records.hpp"
 
-namespace engine::serial {
+namespace save {
 
 // The record as readable text, one member per line in stream order, nested records and list
 // entries indented below their member. Floats are printed in their shortest exact form, NaNs with
@@ -12,4 +12,4 @@ namespace engine::serial {
 // and a run of null strings in a list or array takes one line, "[first..last] = null".
 std::string levelToText(const LevelSaveable& level);
 
-}  // namespace engine::serial
+}  // namespace save

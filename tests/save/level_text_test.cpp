@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/serial/level_text.hpp"
+#include "save/records/level_text.hpp"
 
-namespace engine::serial {
+namespace save {
 namespace {
 
 TEST(LevelText, QuotesStringsSoThatEveryByteShows) {
@@ -19,4 +19,4 @@ TEST(LevelText, KeepsNullApartFromEmpty) {
 }
 
 }  // namespace
-}  // namespace engine::serial
+}  // namespace save

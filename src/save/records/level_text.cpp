@@ -1,4 +1,4 @@
-#include "engine/serial/level_text.hpp"
+#include "save/records/level_text.hpp"
 
 #include <bit>
 #include <charconv>
@@ -6,10 +6,12 @@
 #include <cstdio>
 
 #include "engine/serial/concat.hpp"
-#include "engine/serial/record_schema.hpp"
+#include "save/records/record_schema.hpp"
 
-namespace engine::serial {
+namespace save {
 namespace {
+
+using engine::serial::concat;
 
 std::string floatText(float value) {
     if (std::isnan(value)) {
@@ -89,7 +91,7 @@ struct MemberPrinter {
         if (!list) return line(name, "null");
         const std::string element = std::is_same_v<T, NullableString>
                                         ? std::string("string")
-                                        : std::string(schema::recordWireName(schema::recordKindOf<T>));
+                                        : std::string(recordWireName(recordKindOf<T>));
         line(name, concat("List<", element, "> (", std::to_string(list->size()), ")"));
         entries(*list);
     }
@@ -110,7 +112,7 @@ struct MemberPrinter {
                     inner.line(index, stringText(values[i]));
                 }
             } else {
-                inner.line(index, std::string(schema::recordWireName(schema::recordKindOf<T>)));
+                inner.line(index, std::string(recordWireName(recordKindOf<T>)));
                 printRecord(out, values[i], depth + 2);
             }
         }
@@ -126,10 +128,10 @@ void printRecord(std::string& out, const R& record, int depth) {
 }  // namespace
 
 std::string levelToText(const LevelSaveable& level) {
-    std::string out(schema::recordWireName(schema::RecordKind::Level));
+    std::string out(recordWireName(RecordKind::Level));
     out += '\n';
     printRecord(out, level, 1);
     return out;
 }
 
-}  // namespace engine::serial
+}  // namespace save

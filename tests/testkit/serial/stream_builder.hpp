@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/serial/save_records.hpp"
+#include "engine/serial/stream_schema.hpp"
 
 // Assembles MS-NRBF streams record by record, for streams our writer never makes: other orders,
-// inline objects, broken or hostile data. Member names and types come from the records'
-// visitMembers, mapped to wire codes here, independently of the codec's own tables.
+// inline objects, broken or hostile data. Member types are mapped to wire codes here,
+// independently of the codec's own tables.
 namespace engine::serial::testing {
 
-inline constexpr std::string_view kGameLibrary = "Facility, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr std::string_view kStringType =
     "System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
@@ -25,26 +24,21 @@ struct MemberSpec {
     std::vector<std::uint8_t> info;
 };
 
-template <class R>
-std::string wireName();
-template <>
-std::string wireName<LevelSaveable>();
-template <>
-std::string wireName<SaveableLevelObject>();
-template <>
-std::string wireName<SaveableCellData>();
-template <>
-std::string wireName<NTF_save>();
-template <>
-std::string wireName<ME_RoomData>();
-template <class R>
-std::vector<MemberSpec> membersOf();
+// A record class as a stream declares it.
+struct ClassSpec {
+    std::string name;
+    std::string library;  // the full name of its code library
+    std::vector<MemberSpec> members;
+};
+
+// The member of a slot type. `record` names the class a record slot holds, from `library`; the
+// library's id in the stream is 2.
+MemberSpec memberSpec(std::string name, schema::SlotType type, std::string_view record, std::string_view library);
 std::vector<MemberSpec> listMembers(std::string_view elementArray, std::int32_t library = 2);
 // The additional information of a class-typed member: its name and library id.
 std::vector<std::uint8_t> classInfo(std::string_view name, std::int32_t library);
 std::string listName(std::string_view elementAssemblyQualifiedName);
-template <class R>
-std::string listNameOf();
+std::string listNameOf(const ClassSpec& element);
 
 class StreamBuilder;
 using Emit = std::function<void(StreamBuilder&)>;
@@ -59,30 +53,26 @@ public:
     StreamBuilder& lps(std::string_view text);
 
     StreamBuilder& header(std::int32_t root = 1, std::int32_t major = 1, std::int32_t minor = 0);
-    StreamBuilder& library(std::int32_t id = 2, std::string_view name = kGameLibrary);
+    StreamBuilder& library(std::int32_t id, std::string_view name);
     StreamBuilder& end();
 
     // A class record with explicit metadata; `library` < 0 makes it a system class record.
     StreamBuilder& classRecord(std::int32_t id, std::string_view name, const std::vector<MemberSpec>& members,
                                std::int32_t library);
-    template <class R>
-    StreamBuilder& recordClass(std::int32_t id, std::int32_t library = 2) {
-        return classRecord(id, wireName<R>(), membersOf<R>(), library);
+    StreamBuilder& recordClass(std::int32_t id, const ClassSpec& cls, std::int32_t library = 2) {
+        return classRecord(id, cls.name, cls.members, library);
     }
-    // The values of an R in member order: 0, false or null, except the members named in `values`.
-    template <class R>
-    StreamBuilder& values(const std::map<std::string, Emit>& values = {});
-    // A whole R record: class metadata then values.
-    template <class R>
-    StreamBuilder& record(std::int32_t id, const std::map<std::string, Emit>& memberValues = {}) {
-        return recordClass<R>(id).template values<R>(memberValues);
+    // The values of a record in member order: 0, false or null, except the members named in `given`.
+    StreamBuilder& values(const ClassSpec& cls, const std::map<std::string, Emit>& given = {});
+    // A whole record: class metadata then values.
+    StreamBuilder& record(std::int32_t id, const ClassSpec& cls, const std::map<std::string, Emit>& given = {}) {
+        return recordClass(id, cls).values(cls, given);
     }
     StreamBuilder& classWithId(std::int32_t id, std::int32_t metadata);
     // A list record's header; its values (_items, _size, _version) follow.
     StreamBuilder& stringList(std::int32_t id);
-    template <class R>
-    StreamBuilder& recordList(std::int32_t id, std::int32_t library = 2) {
-        return classRecord(id, listNameOf<R>(), listMembers(wireName<R>() + "[]", library), -1);
+    StreamBuilder& recordList(std::int32_t id, const ClassSpec& element, std::int32_t library = 2) {
+        return classRecord(id, listNameOf(element), listMembers(element.name + "[]", library), -1);
     }
 
     StreamBuilder& stringObject(std::int32_t id, std::string_view text);
@@ -96,13 +86,10 @@ public:
     StreamBuilder& primitiveArray(std::int32_t id, std::int32_t length, std::uint8_t primitive);  // values follow
     StreamBuilder& binaryArray(std::int32_t id, std::uint8_t shape, std::int32_t rank, std::int32_t length,
                                std::uint8_t elementType, std::vector<std::uint8_t> elementInfo);
-    template <class R>
-    StreamBuilder& recordArray(std::int32_t id, std::int32_t length, std::int32_t library = 2);
+    StreamBuilder& recordArray(std::int32_t id, std::int32_t length, const ClassSpec& element,
+                               std::int32_t library = 2);
 
     std::string bytes;
 };
-
-// A stream of a default LevelSaveable (root 1, library 2) with the given members set.
-std::string levelStream(const std::map<std::string, Emit>& memberValues = {}, const Emit& afterRoot = {});
 
 }  // namespace engine::serial::testing

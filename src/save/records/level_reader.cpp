@@ -5,17 +5,19 @@
 #include <string>
 
 #include "engine/serial/concat.hpp"
-#include "engine/serial/format_error.hpp"
-#include "engine/serial/level_codec.hpp"
 #include "engine/serial/object_graph.hpp"
 #include "engine/serial/stream_limits.hpp"
+#include "save/records/level_codec.hpp"
+#include "save/records/record_schema.hpp"
 
-namespace engine::serial {
+namespace save {
 namespace {
 
-using graph::Object;
-using graph::ObjectGraph;
-using graph::Value;
+namespace limits = engine::serial::limits;
+using engine::serial::concat;
+using engine::serial::graph::Object;
+using engine::serial::graph::ObjectGraph;
+using engine::serial::graph::Value;
 
 class Binder {
 public:
@@ -121,8 +123,8 @@ R Binder::record(std::uint32_t index) {
 }  // namespace
 
 LevelSaveable readLevel(std::string_view stream) {
-    const ObjectGraph graph = graph::parseStream(stream);
+    const ObjectGraph graph = engine::serial::graph::parseStream(stream, levelSchema());
     return Binder(graph).record<LevelSaveable>(graph.root);
 }
 
-}  // namespace engine::serial
+}  // namespace save

@@ -2,12 +2,12 @@
 // fixtures ("peer-"), and from our writer's files ("echo-", its rewrite of what it read).
 #include <gtest/gtest.h>
 
-#include "engine/serial/level_codec.hpp"
-#include "engine/serial/level_text.hpp"
+#include "save/records/level_codec.hpp"
+#include "save/records/level_text.hpp"
 #include "save_fixtures.hpp"
 #include "test_files.hpp"
 
-namespace engine::serial {
+namespace save {
 namespace {
 
 using testing::goldenPath;
@@ -49,4 +49,4 @@ TEST(GoldenStreams, PrinterShowsEveryMemberOfTheEdgeRecord) {
 }
 
 }  // namespace
-}  // namespace engine::serial
+}  // namespace save

@@ -1,5 +1,5 @@
 // The five save records exactly as the game's code library "Facility" declares them for .NET's
-// BinaryFormatter: same names, nesting, member order and types as src/engine/serial/save_records.hpp.
+// BinaryFormatter: same names, nesting, member order and types as src/save/records/save_records.hpp.
 // Compiled into Facility.dll, so that the streams name the same library as ours.
 using System;
 using System.Collections.Generic;

@@ -9,15 +9,16 @@
 #include <memory>
 
 #include "engine/serial/concat.hpp"
-#include "engine/serial/level_codec.hpp"
-#include "engine/serial/level_text.hpp"
+#include "save/records/level_codec.hpp"
+#include "save/records/level_text.hpp"
 #include "save_fixtures.hpp"
 #include "test_files.hpp"
 
-namespace engine::serial {
+namespace save {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::serial::concat;
 using testing::firstDifference;
 using testing::goldenPath;
 using testing::readBytes;
@@ -146,4 +147,4 @@ TEST_F(DotNetRoundTrip, GoldenFilesAreWhatBinaryFormatterWrites) {
 }
 
 }  // namespace
-}  // namespace engine::serial
+}  // namespace save
