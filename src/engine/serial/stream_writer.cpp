@@ -1,9 +1,6 @@
 #include "engine/serial/stream_writer.hpp"
 
 #include "engine/serial/format_error.hpp"
-#include "engine/serial/stream_limits.hpp"
-#include "engine/serial/utf8.hpp"
-#include "engine/serial/wire_format.hpp"
 
 namespace engine::serial {
 
@@ -30,58 +27,17 @@ std::string StreamWriter::write(Deferred root) {
         next.write(*this, id, next.what);
     }
     out_.u8(rec::kMessageEnd);
-    if (out_.size() > limits::kMaxStreamBytes) throw FormatError("the record's stream is over the size limit");
+    if (out_.size() > limits::kMaxStreamBytes) fail("the record's stream is over the size limit");
     return out_.take();
 }
 
-void StreamWriter::value(const NullableString& text) {
-    if (!text) {
-        null();
-        return;
-    }
-    writeString(*text);
-}
-
-void StreamWriter::null() { out_.u8(rec::kObjectNull); }
-
-void StreamWriter::reference(Deferred object) {
-    const std::int32_t id = newId();
-    out_.u8(rec::kMemberReference);
-    out_.i32(id);
-    queue_.push_back({id, object});
-}
-
-std::int32_t StreamWriter::newId() {
-    if (nextId_ > limits::kMaxObjects) throw FormatError("the record holds more objects than a stream may");
-    lastMetEmptyString_ = false;
-    return static_cast<std::int32_t>(nextId_++);
-}
-
-void StreamWriter::writeString(std::string_view text) {
-    if (text.size() > limits::kMaxStringBytes) throw FormatError("a string is over the length limit");
-    if (!isValidUtf8(text)) throw FormatError("a string is not valid UTF-8");
-    if (text.empty() && emptyStringId_ != 0) {
-        if (!lastMetEmptyString_) newId();
-        lastMetEmptyString_ = true;
-        out_.u8(rec::kMemberReference);
-        out_.i32(emptyStringId_);
-        return;
-    }
-    const std::int32_t id = newId();
-    if (text.empty()) {
-        emptyStringId_ = id;
-        lastMetEmptyString_ = true;
-    }
-    out_.u8(rec::kObjectString);
-    out_.i32(id);
-    out_.lengthPrefixed(text);
-}
+void StreamWriter::fail(const char* what) { throw FormatError(what); }
 
 void StreamWriter::arrayHeader(std::uint8_t kind, std::int32_t id, std::size_t length) {
-    if (length > limits::kMaxArrayLength) throw FormatError("a list or array is over the length limit");
+    if (length > limits::kMaxArrayLength) fail("a list or array is over the length limit");
     elements_ += length;
     if (elements_ > limits::kMaxStreamElements) {
-        throw FormatError("the record holds more list and array entries than a stream may");
+        fail("the record holds more list and array entries than a stream may");
     }
     out_.u8(kind);
     out_.i32(id);
@@ -146,10 +102,6 @@ void StreamWriter::recordArray(std::int32_t id, std::uint8_t record, std::size_t
     out_.u8(wire::type::kClass);
     out_.lengthPrefixed(schema_.recordName(record));
     out_.i32(library_);
-}
-
-void StreamWriter::record(std::int32_t id, std::uint8_t record) {
-    classHeader(id, schema_.classIndex({schema::Slot::Record, record}));
 }
 
 void StreamWriter::classHeader(std::int32_t id, std::size_t classIndex) {
