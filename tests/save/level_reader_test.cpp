@@ -6,6 +6,7 @@
 #include "engine/serial/stream_limits.hpp"
 #include "level_stream.hpp"
 #include "save/records/level_codec.hpp"
+#include "testkit/serial/expect_format_error.hpp"
 
 namespace save {
 namespace {
@@ -74,12 +75,7 @@ std::vector<Case> refusedCases() {
 TEST(LevelReader, RefusesListsAndCopiesTheRecordCannotHold) {
     for (const Case& c : refusedCases()) {
         SCOPED_TRACE(c.name);
-        try {
-            readLevel(c.stream);
-            ADD_FAILURE() << "read without error";
-        } catch (const FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
-        }
+        engine::serial::testing::expectFormatError([&] { readLevel(c.stream); }, c.error);
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "crate_schema.hpp"
 #include "engine/serial/concat.hpp"
-#include "engine/serial/format_error.hpp"
 #include "engine/serial/object_graph.hpp"
 #include "engine/serial/stream_limits.hpp"
+#include "testkit/serial/expect_format_error.hpp"
 #include "testkit/serial/stream_builder.hpp"
 
 namespace engine::serial {
@@ -58,12 +58,7 @@ std::string partRecord(const std::function<void(std::vector<MemberSpec>&)>& chan
 void expectRefused(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            graph::parseStream(c.stream, testing::crateSchema());
-            ADD_FAILURE() << "read without error";
-        } catch (const FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
-        }
+        testing::expectFormatError([&] { graph::parseStream(c.stream, testing::crateSchema()); }, c.error);
     }
 }
 

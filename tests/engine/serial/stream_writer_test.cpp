@@ -2,9 +2,9 @@
 
 #include "crate_records.hpp"
 #include "crate_schema.hpp"
-#include "engine/serial/format_error.hpp"
 #include "engine/serial/stream_limits.hpp"
 #include "graph_node.hpp"
+#include "testkit/serial/expect_format_error.hpp"
 #include "testkit/serial/stream_builder.hpp"
 
 namespace engine::serial {
@@ -103,12 +103,7 @@ TEST(StreamWriter, RefusesRecordsTheReaderWouldRefuse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            writeCrate(c.crate);
-            ADD_FAILURE() << "written without error";
-        } catch (const FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
-        }
+        testing::expectFormatError([&] { writeCrate(c.crate); }, c.error);
     }
 }
 
