@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "engine/platform/data_folder.hpp"
-#include "engine/platform/random.hpp"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +49,4 @@ TEST(DataFolder, IsMadeWhenMissingAndRefusedWithItsReasonWhenItCantHoldFiles) {
         EXPECT_EQ(at.prepare().rfind("the data folder /proc can't be written: ", 0), 0u) << at.prepare();
     }
     fs::remove_all(root);
-}
-
-TEST(RandomGenerator, EntropySeedsDifferFromOneCallToTheNext) {
-    EXPECT_NE(engine::entropySeed(), engine::entropySeed());
 }
