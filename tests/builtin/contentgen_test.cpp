@@ -72,6 +72,36 @@ TEST(ContentGenerator, SignsCarryTheirLabelAcrossTheirMiddle) {
     EXPECT_EQ(expandText("{upper}", "GFX/screens/drL.jpg"), "DRL");
 }
 
+TEST(ContentGenerator, TheHandIconsAreHandsOnNothing) {
+    auto alpha = [](const engine::Texture& t, int x, int y) {
+        return t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4 + 3];
+    };
+    auto covered = [&](const engine::Texture& t) {
+        int n = 0;
+        for (int y = 0; y < t.height; ++y)
+            for (int x = 0; x < t.width; ++x) n += alpha(t, x, y) > 128;
+        return static_cast<double>(n) / (t.width * t.height);
+    };
+    struct Case {
+        const char* path;
+        int solidX, solidY;  // a point inside the hand
+        int clearX, clearY;  // a gap the hand's shape leaves
+    };
+    // The open hand: the palm, and between the index finger and the thumb.
+    // The picking hand: the ball at its fingertips, and above the finger.
+    for (const Case& c : {Case{"GFX/handsymbol.png", 32, 44, 10, 16}, Case{"GFX/handsymbol2.png", 10, 30, 12, 8}}) {
+        const engine::Texture t = generator().texture(c.path);
+        ASSERT_EQ(t.width, 64) << c.path;
+        // No frame and no box: see-through at every corner and along the top.
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{63, 0}, std::pair{0, 63}, std::pair{2, 2}, std::pair{61, 2}})
+            EXPECT_EQ(alpha(t, x, y), 0) << c.path << " at " << x << "," << y;
+        EXPECT_EQ(alpha(t, c.solidX, c.solidY), 255) << c.path;
+        EXPECT_EQ(alpha(t, c.clearX, c.clearY), 0) << c.path;
+        EXPECT_GT(covered(t), 0.2) << c.path;
+        EXPECT_LT(covered(t), 0.6) << c.path;
+    }
+}
+
 TEST(ContentGenerator, EachFamilyOfSoundsHasItsOwnShape) {
     struct Case {
         const char* path;

@@ -3,11 +3,13 @@
 // a new game, the loading screen and play, driven through the same input a
 // player gives. Shared by the tests and the benchmarks, so it reports instead
 // of asserting.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/setup/game_setup.hpp"
 #include "content/lookup/builtin_content.hpp"
+#include "devices/door_script.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -17,6 +19,7 @@
 #include "frontend/scenes/scenes.hpp"
 #include "frontend/loading/zev_loading.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
 #include "mapgen/cellgrid/room_record_port.hpp"
 #include "player/game_scene_parts.hpp"
 #include "player/player_object.hpp"
@@ -86,5 +89,22 @@ struct FacilityRun {
 
     engine::GameObject* player() const { return world.findWithTag("Player"); }
 };
+
+// Where each room stands and how it is turned, and where each door stands.
+inline std::vector<std::string> layout(const engine::World& world) {
+    std::vector<std::string> out;
+    auto* generator = world.findObjectOfType<mapgen::MapGenerator>(true);
+    for (const auto& room : generator->spawnedRooms) {
+        const engine::Vec3 at = room->transform().position();
+        out.push_back(room->tag() + " " + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.z)) + " " +
+                      std::to_string(room->angle));
+    }
+    for (devices::DoorScript* door : world.findObjectsOfType<devices::DoorScript>()) {
+        const engine::Vec3 at = door->transform().position();
+        out.push_back("door " + std::to_string(std::lround(at.x * 10)) + "," + std::to_string(std::lround(at.z * 10)) +
+                      (door->opened ? " open" : " shut"));
+    }
+    return out;
+}
 
 }  // namespace frontendtest

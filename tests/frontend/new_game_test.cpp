@@ -16,27 +16,7 @@
 #include "world/room_templates.hpp"
 
 using frontendtest::FacilityRun;
-
-namespace {
-
-// Where each room stands and how it is turned, and where each door stands.
-std::vector<std::string> layout(const engine::World& world) {
-    std::vector<std::string> out;
-    auto* generator = world.findObjectOfType<mapgen::MapGenerator>(true);
-    for (const auto& room : generator->spawnedRooms) {
-        const engine::Vec3 at = room->transform().position();
-        out.push_back(room->tag() + " " + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.z)) + " " +
-                      std::to_string(room->angle));
-    }
-    for (devices::DoorScript* door : world.findObjectsOfType<devices::DoorScript>()) {
-        const engine::Vec3 at = door->transform().position();
-        out.push_back("door " + std::to_string(std::lround(at.x * 10)) + "," + std::to_string(std::lround(at.z * 10)) +
-                      (door->opened ? " open" : " shut"));
-    }
-    return out;
-}
-
-}  // namespace
+using frontendtest::layout;
 
 TEST(NewGame, SeedFortyTwoReachesPlayThroughEveryStageWithTheSameFacilityEachTime) {
     std::vector<std::string> first;

@@ -61,6 +61,21 @@ void Canvas::line(float x0, float y0, float x1, float y1, float width, Rgba c) {
     }
 }
 
+void Canvas::fillCapsule(float x0, float y0, float x1, float y1, float radius, Rgba c) {
+    const float dx = x1 - x0, dy = y1 - y0, lengthSquared = dx * dx + dy * dy;
+    const int left = static_cast<int>(std::floor(std::min(x0, x1) - radius - 1));
+    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + radius + 1));
+    const int top = static_cast<int>(std::floor(std::min(y0, y1) - radius - 1));
+    const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + radius + 1));
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - x0, py = static_cast<float>(y) + 0.5f - y0;
+            const float t = lengthSquared > 0 ? std::clamp((px * dx + py * dy) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+            const float d = std::hypot(px - dx * t, py - dy * t);
+            blend(x, y, c, std::clamp(radius - d + 0.5f, 0.0f, 1.0f));
+        }
+}
+
 engine::Texture Canvas::toTexture(std::string name) const {
     engine::Texture t;
     t.name = std::move(name);

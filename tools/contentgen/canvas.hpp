@@ -35,6 +35,8 @@ public:
     void frame(int x0, int y0, int x1, int y1, int thickness, Rgba c);
     void fillCircle(float cx, float cy, float radius, Rgba c);
     void line(float x0, float y0, float x1, float y1, float width, Rgba c);
+    // A stroke with round ends, `radius` from the segment, smooth-edged.
+    void fillCapsule(float x0, float y0, float x1, float y1, float radius, Rgba c);
 
     engine::Texture toTexture(std::string name) const;
 

@@ -220,6 +220,65 @@ void icon(Canvas& c, const Job& job) {
          static_cast<float>(c.height()) * 0.3f, job.rule.ink);
 }
 
+// A hand drawn from strokes laid out on a 64-unit square: the strokes of one
+// group are outlined in the accent first, then all filled with the ink, so the
+// outline runs round the group and not between its parts. A later group (a
+// finger over the palm, a thing held) is outlined against the earlier ones.
+struct Stroke {
+    float x0, y0, x1, y1, radius;
+};
+
+void drawHand(Canvas& c, const Job& job, const std::vector<std::vector<Stroke>>& groups) {
+    c.fillRect(0, 0, c.width(), c.height(), job.rule.base);
+    const float scale = static_cast<float>(std::min(c.width(), c.height())) / 64.0f;
+    const float outline = 2.0f * scale;
+    for (const std::vector<Stroke>& strokes : groups)
+        for (float grow : {outline, 0.0f})
+            for (const Stroke& s : strokes)
+                c.fillCapsule(s.x0 * scale, s.y0 * scale, s.x1 * scale, s.y1 * scale, s.radius * scale + grow,
+                              grow > 0 ? job.rule.accent : job.rule.ink);
+}
+
+// An open hand reaching out, fingers up and the thumb aside: the hand that uses
+// a button or a lever.
+void hand(Canvas& c, const Job& job) {
+    drawHand(c, job,
+             {{
+                 {32, 55, 32, 63, 7.5f},          // wrist
+                 {25, 41, 38, 41, 10},            // palm
+                 {27, 48, 36, 48, 9.5f},          //
+                 {21, 34, 16.5f, 13, 3.5f},       // index finger
+                 {28.5f, 32, 27.5f, 7, 3.5f},     // middle finger
+                 {35.5f, 33, 38.5f, 9.5f, 3.5f},  // ring finger
+                 {42, 37, 48, 20, 3},             // little finger
+                 {19, 48, 8, 35, 4.5f},           // thumb
+             }});
+}
+
+// A hand from the side, reaching in from the right, holding a small ball
+// between the tips of its thumb and index finger: the hand that picks
+// something up.
+void pickingHand(Canvas& c, const Job& job) {
+    drawHand(c, job,
+             {
+                 {
+                     {56, 30, 64, 30, 7.5f},  // wrist
+                     {44, 29, 49, 29, 12},    // back of the hand
+                     {37, 29, 29, 30, 4.5f},  // the folded fingers
+                     {38, 36, 31, 37, 4.5f},  //
+                 },
+                 {
+                     {40, 21, 24, 19, 4},     // index finger, its tip bent down to the ball
+                     {24, 19, 17, 23, 3.5f},  //
+                 },
+                 {
+                     {42, 43, 27, 42, 4.5f},  // thumb, its tip bent up to the ball
+                     {27, 42, 18, 37, 4},     //
+                 },
+                 {{10, 30, 10, 30, 5}},  // the ball
+             });
+}
+
 void decal(Canvas& c, const Job& job) {
     c.fillRect(0, 0, c.width(), c.height(), {0, 0, 0, 0});
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -313,7 +372,7 @@ const std::map<std::string_view, Painter>& painters() {
         {"corroded", corroded}, {"document", document}, {"sign", sign},     {"icon", icon},
         {"decal", decal},       {"vignette", vignette}, {"glow", glow},     {"solid", solid},
         {"gradient", gradient}, {"screen", screen},     {"fabric", fabric}, {"meter", meter},
-        {"hazard", hazard},
+        {"hazard", hazard},     {"hand", hand},         {"picking hand", pickingHand},
     };
     return table;
 }

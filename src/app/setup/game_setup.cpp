@@ -29,7 +29,10 @@ const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
     static bool loadedTemplates = false, loadedEverything = false;
     builtin::BuiltinSet& set = withAssets ? everything : templates;
     bool& loaded = withAssets ? loadedEverything : loadedTemplates;
-    if (!loaded) loaded = set.load(builtin::defaultContentFolder(), withAssets, error);
+    if (!loaded) {
+        const auto folder = builtin::contentFolder(error);
+        loaded = folder && set.load(*folder, withAssets, error);
+    }
     return loaded ? &set : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/random.hpp"
 
 #include <cmath>
+#include <random>
 
 #include "engine/core/math.hpp"
 
@@ -61,6 +62,11 @@ Vec3 Random::onUnitSphere() {
         float m = p.magnitude();
         if (m > 1e-4f) return p / m;
     }
+}
+
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
 }  // namespace engine

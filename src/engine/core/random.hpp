@@ -5,7 +5,6 @@
 
 namespace engine {
 
-
 // The game's one random generator: PCG32 (64-bit linear congruential state,
 // XSH-RR output permutation, fixed stream), so that a seed gives the same
 // facility on every machine and standard library.
@@ -31,5 +30,10 @@ public:
 private:
     std::uint64_t state_ = 0;
 };
+
+// A seed from the operating system's entropy, for what must differ from one
+// start of the program to the next (a new game's facility). Never for game
+// logic that tests pin.
+std::uint64_t entropySeed();
 
 }  // namespace engine

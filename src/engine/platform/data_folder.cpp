@@ -1,6 +1,12 @@
 #include "engine/platform/data_folder.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
@@ -27,14 +33,25 @@ const std::filesystem::path& DataFolder::path() {
 
 void DataFolder::set(std::filesystem::path folder) { current() = std::move(folder); }
 
-void DataFolder::configure(std::vector<std::string>& args) {
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--data-dir") {
-            set(args[i + 1]);
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-            return;
-        }
-    }
+bool DataFolder::prepare(std::string* error) {
+    const std::filesystem::path& folder = path();
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "the data folder " + folder.string() + " " + why;
+        return false;
+    };
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return fail("is not a folder");
+    if (!std::filesystem::exists(status) && !std::filesystem::create_directories(folder, ec))
+        return fail("can't be made: " + ec.message());
+    // Permission bits don't tell (a read-only disk, or root who passes them):
+    // only a file really made there does.
+    const std::filesystem::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(std::string("can't be written: ") + std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 }  // namespace engine

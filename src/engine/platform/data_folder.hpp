@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -12,8 +11,10 @@ class DataFolder {
 public:
     static const std::filesystem::path& path();
     static void set(std::filesystem::path folder);
-    // Reads `--data-dir` from the command line (and removes it from args).
-    static void configure(std::vector<std::string>& args);
+    // Makes the folder ready at start, so a wrong choice is refused then rather
+    // than when the first save is lost: creates it when missing; false, with the
+    // reason, when it is not a folder or files can't be written in it.
+    static bool prepare(std::string* error);
 };
 
 }  // namespace engine

@@ -14,6 +14,12 @@ Window* gCurrent = nullptr;
 
 Window* Window::current() { return gCurrent; }
 
+std::optional<std::string> unseenDriverRefusal(std::string_view driver, std::string_view requested) {
+    if (!requested.empty()) return std::nullopt;
+    if (driver != "offscreen" && driver != "dummy") return std::nullopt;
+    return "no display: only the '" + std::string(driver) + "' video driver is left, which shows nothing";
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
@@ -26,6 +32,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("no video: ") + SDL_GetError());
+    if (!options.hidden) {
+        const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (auto refusal = unseenDriverRefusal(driver ? driver : "", requested ? requested : "")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return fail(*refusal);
+        }
+    }
 
     std::unique_ptr<Window> w(new Window());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -49,7 +63,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     std::string missing;
     if (!gl.load(&missing)) return fail("the OpenGL driver lacks " + missing);
     w->vSync_ = options.vSync;
-    SDL_GL_SetSwapInterval(options.vSync ? 1 : 0);
+    if (SDL_GL_SetSwapInterval(options.vSync ? 1 : 0) != 0 && options.vSync)
+        logInfo("The video driver has no v-sync; the frame-rate cap alone holds the frames");
     gCurrent = w.get();
     logInfo(std::string("OpenGL ") + reinterpret_cast<const char*>(gl.GetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)));

@@ -5,7 +5,9 @@
 // screen, v-sync) and presents each finished frame.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -27,10 +29,17 @@ struct WindowOptions {
     bool hidden = false;
 };
 
+// Why a window meant to be seen can't come from the video driver SDL picked:
+// with no display SDL falls back to drivers that show nothing ("offscreen",
+// "dummy"), and a game there would run on unseen. None when the driver shows
+// windows, or when the caller asked for drivers by name (SDL_VIDEODRIVER).
+std::optional<std::string> unseenDriverRefusal(std::string_view driver, std::string_view requested);
+
 class Window {
 public:
     // Opens the window and its context; null with the reason when the
-    // display or the driver cannot give one.
+    // display or the driver cannot give one, or when only a driver that shows
+    // nothing is left for a window that is not hidden.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string* error);
     // The open window, if any (one at a time).
     static Window* current();

@@ -129,6 +129,10 @@ void ZEVLoading::applyModArt() {
 void ZEVLoading::startFromRecord(MainMenuPreferences& record) {
     engine::World& w = world();
     const int seed = record.mapSeed < 1 ? w.random().range(1111111, 9999999) : record.mapSeed;
+    // A drawn seed is the only way back to this facility: say it.
+    if (record.mapSeed < 1 && record.loadSave.empty())
+        engine::logInfo("No map seed was given; drew " + engine::text::formatInt(seed) +
+                        " (that seed builds this facility again)");
     auto* hub = w.findObjectOfType<world::RoomTemplates>();
     if (hub) hub->GeneratorSeed = seed;
     if (auto* generator = w.findObjectOfType<mapgen::MapGenerator>()) generator->randomSeed = seed;

@@ -44,4 +44,6 @@ TEST(RandomGenerator, RangeRules) {
     for (int i = 0; i < 200; ++i) EXPECT_LE(rng.insideUnitSphere().sqrMagnitude(), 1.0f);
 }
 
+TEST(RandomGenerator, EntropySeedsDifferFromOneCallToTheNext) { EXPECT_NE(entropySeed(), entropySeed()); }
+
 }  // namespace

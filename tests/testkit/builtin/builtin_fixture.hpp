@@ -15,7 +15,8 @@ inline const BuiltinSet& templatesOnly() {
     static BuiltinSet set;
     static bool loaded = [] {
         std::string error;
-        bool ok = set.load(defaultContentFolder(), false, &error);
+        const auto folder = contentFolder(&error);
+        bool ok = folder && set.load(*folder, false, &error);
         EXPECT_TRUE(ok) << error;
         return ok;
     }();
@@ -27,7 +28,8 @@ inline const BuiltinSet& withAssets() {
     static BuiltinSet set;
     static bool loaded = [] {
         std::string error;
-        bool ok = set.load(defaultContentFolder(), true, &error);
+        const auto folder = contentFolder(&error);
+        bool ok = folder && set.load(*folder, true, &error);
         EXPECT_TRUE(ok) << error;
         return ok;
     }();
