@@ -11,7 +11,6 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/template.hpp"
-#include "world/room_prefab.hpp"
 #include "items/api/drink_cups.hpp"
 
 namespace engine {
@@ -33,14 +32,9 @@ public:
     int PlayerZone = 3;    // its zone: 0 light, 1 heavy, 2 entrance
     bool intro = false;    // the opening before the outbreak runs
 
-    // What the grid-walk generator places.
-    engine::TemplatePtr spawn;
+    // The grid-walk generator's fields (spawn, checkpoints, the room lists, sp)
+    // are its own, on mapgen::GridWalkRooms beside the hub.
     engine::Handle<engine::GameObject> StartGame;
-    std::vector<engine::TemplatePtr> checkpoints;
-    std::vector<RoomPrefab> lcz_rooms1, lcz_rooms2, lcz_rooms3, lcz_rooms4, lcz_corner;
-    std::vector<RoomPrefab> hcz_rooms1, hcz_rooms2, hcz_rooms3, hcz_rooms4, hcz_corner;
-    std::vector<RoomPrefab> ez_rooms1, ez_rooms2, ez_rooms3, ez_rooms4, ez_corner;
-    bool sp = false;
 
     bool ntf_spawned = false;
     bool console_used = false;

@@ -73,18 +73,18 @@ TEST(GridWalkCellPlacement, SpawnRoomAndCheckpointsGoToTheFirstDeadEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GridWalkScene scene;
-        scene.hub->checkpoints.resize(c.checkpointCount);
-        for (int entry : c.emptyEntries) scene.hub->checkpoints[static_cast<std::size_t>(entry)] = nullptr;
+        scene.rooms->checkpoints.resize(c.checkpointCount);
+        for (int entry : c.emptyEntries) scene.rooms->checkpoints[static_cast<std::size_t>(entry)] = nullptr;
         std::vector<MapSpriteSelector*> cells;
         for (int i = 0; i < 3; ++i) cells.push_back(&scene.addDeadEnd(c.needspawn, c.checkZone));
         scene.world.runFrames(1);
         std::vector<std::string> placed;
         for (MapSpriteSelector* cell : cells) placed.push_back(roomNameOn(*cell));
         EXPECT_EQ(placed, c.placed);
-        EXPECT_EQ(scene.hub->sp, c.needspawn);
+        EXPECT_EQ(scene.rooms->sp, c.needspawn);
         for (const std::string& name : placed) {
             if (name.starts_with("checkpoint")) {
-                EXPECT_EQ(scene.hub->checkpoints[std::stoul(name.substr(10))], nullptr);
+                EXPECT_EQ(scene.rooms->checkpoints[std::stoul(name.substr(10))], nullptr);
             }
         }
     }
@@ -97,15 +97,15 @@ TEST(GridWalkCellPlacement, OnlyDeadEndsTakeSpecialRooms) {
     scene.world.runFrames(1);
     EXPECT_EQ(roomNameOn(straight), gridwalktest::roomName(1, kWalkStraight));
     EXPECT_EQ(roomNameOn(fourWay), gridwalktest::roomName(1, kWalkFourWay));
-    EXPECT_FALSE(scene.hub->sp);
-    EXPECT_NE(scene.hub->checkpoints[0], nullptr);
+    EXPECT_FALSE(scene.rooms->sp);
+    EXPECT_NE(scene.rooms->checkpoints[0], nullptr);
 }
 
 TEST(GridWalkCellPlacement, SpecialCopiesAreActiveAndOrdinaryOnesKeepTheirTemplatesState) {
     GridWalkScene scene;
-    scene.hub->spawn = roomTemplate("spawn", false);
-    scene.hub->checkpoints[0] = roomTemplate("checkpoint0", false);
-    scene.hub->lcz_rooms1 = {{roomTemplate("hidden", false), 1, false}};
+    scene.rooms->spawn = roomTemplate("spawn", false);
+    scene.rooms->checkpoints[0] = roomTemplate("checkpoint0", false);
+    scene.rooms->lcz_rooms1 = {{roomTemplate("hidden", false), 1, false}};
     MapSpriteSelector& spawn = scene.addDeadEnd(true, 0);
     MapSpriteSelector& checkpoint = scene.addDeadEnd(true, 0);
     MapSpriteSelector& ordinary = scene.addDeadEnd(true, 0);
@@ -129,14 +129,14 @@ TEST(GridWalkCellPlacement, OnlyOrdinaryRoomsDraw) {
     for (Case c : {Case{true, 0, 1}, Case{false, 1, 0}}) {
         SCOPED_TRACE(c.needspawn ? "spawn room" : "ordinary room");
         GridWalkScene scene;
-        scene.hub->lcz_rooms1 = {{roomTemplate("once"), 1, true}};
+        scene.rooms->lcz_rooms1 = {{roomTemplate("once"), 1, true}};
         scene.addDeadEnd(c.needspawn, -1);
         scene.world.random().seed(99);
         scene.world.runFrames(1);
         engine::Random twin(99);
         for (int i = 0; i < c.draws; ++i) twin.nextU32();
         EXPECT_EQ(scene.world.random().nextU32(), twin.nextU32());
-        EXPECT_EQ(scene.hub->lcz_rooms1.size(), c.listLeft);
+        EXPECT_EQ(scene.rooms->lcz_rooms1.size(), c.listLeft);
     }
 }
 
@@ -157,8 +157,8 @@ TEST(GridWalkCellPlacement, CellsWithoutARoomAreLoggedAndStayEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GridWalkScene scene;
-        if (c.emptyList) scene.hub->lcz_rooms2.clear();
-        if (c.roomless) scene.hub->lcz_rooms2 = {{nullptr, 1, false}};
+        if (c.emptyList) scene.rooms->lcz_rooms2.clear();
+        if (c.roomless) scene.rooms->lcz_rooms2 = {{nullptr, 1, false}};
         MapSpriteSelector& cell = scene.addCell(false, false, true, true, c.zone);
         engine::LogCapture log;
         engine::QuietStderr quiet;
@@ -174,13 +174,13 @@ TEST(GridWalkCellPlacement, CellsWithoutARoomAreLoggedAndStayEmpty) {
 
 TEST(GridWalkCellPlacement, AMissingSpawnRoomPassesTheDeadEndOn) {
     GridWalkScene scene;
-    scene.hub->spawn = nullptr;
+    scene.rooms->spawn = nullptr;
     MapSpriteSelector& cell = scene.addDeadEnd(true, 0);
     engine::LogCapture log;
     engine::QuietStderr quiet;
     scene.world.runFrames(1);
     EXPECT_EQ(roomNameOn(cell), "checkpoint0");
-    EXPECT_FALSE(scene.hub->sp);
+    EXPECT_FALSE(scene.rooms->sp);
     EXPECT_TRUE(log.contains("no spawn room"));
 }
 

@@ -12,8 +12,7 @@ namespace mapgen {
 namespace {
 
 using gridwalktest::roomTemplate;
-using world::RoomPrefab;
-using world::RoomTemplates;
+using mapgen::RoomPrefab;
 
 engine::Random seeded(int seed) {
     engine::Random random;
@@ -25,18 +24,18 @@ std::string roomOf(const std::optional<RoomPrefab>& picked) { return picked && p
 
 TEST(GridWalkPick, ZoneAndShapeChooseTheHubList) {
     engine::World world;
-    auto& hub = world.createObject("Hub").addComponent<RoomTemplates>();
-    using Lists = std::vector<RoomPrefab> RoomTemplates::*;
+    auto& hub = world.createObject("Rooms").addComponent<GridWalkRooms>();
+    using Lists = std::vector<RoomPrefab> GridWalkRooms::*;
     struct Case {
         int zone, shape;
         Lists list;
     };
     const Case cases[] = {
-        {1, 1, &RoomTemplates::lcz_rooms1}, {1, 2, &RoomTemplates::lcz_rooms2}, {1, 3, &RoomTemplates::lcz_rooms3},
-        {1, 4, &RoomTemplates::lcz_rooms4}, {1, 5, &RoomTemplates::lcz_corner}, {2, 1, &RoomTemplates::hcz_rooms1},
-        {2, 2, &RoomTemplates::hcz_rooms2}, {2, 3, &RoomTemplates::hcz_rooms3}, {2, 4, &RoomTemplates::hcz_rooms4},
-        {2, 5, &RoomTemplates::hcz_corner}, {3, 1, &RoomTemplates::ez_rooms1},  {3, 2, &RoomTemplates::ez_rooms2},
-        {3, 3, &RoomTemplates::ez_rooms3},  {3, 4, &RoomTemplates::ez_rooms4},  {3, 5, &RoomTemplates::ez_corner},
+        {1, 1, &GridWalkRooms::lcz_rooms1}, {1, 2, &GridWalkRooms::lcz_rooms2}, {1, 3, &GridWalkRooms::lcz_rooms3},
+        {1, 4, &GridWalkRooms::lcz_rooms4}, {1, 5, &GridWalkRooms::lcz_corner}, {2, 1, &GridWalkRooms::hcz_rooms1},
+        {2, 2, &GridWalkRooms::hcz_rooms2}, {2, 3, &GridWalkRooms::hcz_rooms3}, {2, 4, &GridWalkRooms::hcz_rooms4},
+        {2, 5, &GridWalkRooms::hcz_corner}, {3, 1, &GridWalkRooms::ez_rooms1},  {3, 2, &GridWalkRooms::ez_rooms2},
+        {3, 3, &GridWalkRooms::ez_rooms3},  {3, 4, &GridWalkRooms::ez_rooms4},  {3, 5, &GridWalkRooms::ez_corner},
     };
     for (const Case& c : cases) EXPECT_EQ(roomPrefabList(hub, c.zone, c.shape), &(hub.*c.list)) << c.zone << "/" << c.shape;
     for (auto [zone, shape] : {std::pair{0, 1}, {4, 1}, {-1, 3}, {1, 0}, {2, 6}, {3, -2}})

@@ -47,17 +47,19 @@ inline std::string templateNameOf(const engine::GameObject& copy) {
 struct GridWalkScene {
     engine::World world;
     world::RoomTemplates* hub = nullptr;
+    GridWalkRooms* rooms = nullptr;  // beside the hub
 
     explicit GridWalkScene(int seed = 1234567) {
         engine::GameObject& hubObject = world.createObject("Hub");
         hubObject.setTag("Rooms");
         hub = &hubObject.addComponent<world::RoomTemplates>();
         hub->GeneratorSeed = seed;
-        hub->spawn = roomTemplate("spawn");
-        for (int entry = 0; entry < 4; ++entry) hub->checkpoints.push_back(roomTemplate("checkpoint" + std::to_string(entry)));
+        rooms = &hubObject.addComponent<GridWalkRooms>();
+        rooms->spawn = roomTemplate("spawn");
+        for (int entry = 0; entry < 4; ++entry) rooms->checkpoints.push_back(roomTemplate("checkpoint" + std::to_string(entry)));
         for (int zone = 1; zone <= 3; ++zone)
             for (int shape = 1; shape <= 5; ++shape)
-                roomPrefabList(*hub, zone, shape)->push_back({roomTemplate(roomName(zone, shape)), 1, false});
+                roomPrefabList(*rooms, zone, shape)->push_back({roomTemplate(roomName(zone, shape)), 1, false});
         for (const char* tag : {"RoomsLCZ", "RoomsHCZ", "RoomsEZ"}) world.createObject(tag).setTag(tag);
     }
 

@@ -108,7 +108,7 @@ TEST(LevelGeneration, OneSpawnRoomAcrossGenerators) {
         }
         EXPECT_EQ(spawns, 1);
         EXPECT_EQ(spawnCell, firstDeadEnd);
-        EXPECT_TRUE(scene.hub->sp);
+        EXPECT_TRUE(scene.rooms->sp);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "mapgen/doors/door_spawner.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
+#include "mapgen/gridwalk/grid_walk_rooms.hpp"
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
 #include "world/room_templates.hpp"
@@ -44,6 +45,7 @@ void buildGenerationScene(engine::World& world) {
     auto& hubObject = world.createObject("RoomTemplates");
     hubObject.setTag("Rooms");
     auto& hub = hubObject.addComponent<world::RoomTemplates>();
+    hubObject.addComponent<mapgen::GridWalkRooms>();
     hub.Door = catalogue.GetObject("DoorPrefab");
     hub.Door2 = catalogue.GetObject("Door2Prefab");
 

@@ -3,30 +3,29 @@
 #include <algorithm>
 #include <climits>
 
-#include "world/room_templates.hpp"
 
 namespace mapgen {
 namespace {
 
 // The scene sets the chances; one below zero would shift the windows of the
 // entries after it, so it weighs nothing.
-std::int64_t weightOf(const world::RoomPrefab& entry) { return std::max(entry.chance, 0); }
+std::int64_t weightOf(const RoomPrefab& entry) { return std::max(entry.chance, 0); }
 
 }  // namespace
 
-std::vector<world::RoomPrefab>* roomPrefabList(world::RoomTemplates& hub, int zone, int shape) {
-    using Lists = std::vector<world::RoomPrefab> world::RoomTemplates::*;
+std::vector<RoomPrefab>* roomPrefabList(GridWalkRooms& rooms, int zone, int shape) {
+    using Lists = std::vector<RoomPrefab> GridWalkRooms::*;
     // Rows by zone, columns by shape: dead end, straight, three-way, four-way, corner.
     static constexpr Lists kLists[3][5] = {
-        {&world::RoomTemplates::lcz_rooms1, &world::RoomTemplates::lcz_rooms2, &world::RoomTemplates::lcz_rooms3,
-         &world::RoomTemplates::lcz_rooms4, &world::RoomTemplates::lcz_corner},
-        {&world::RoomTemplates::hcz_rooms1, &world::RoomTemplates::hcz_rooms2, &world::RoomTemplates::hcz_rooms3,
-         &world::RoomTemplates::hcz_rooms4, &world::RoomTemplates::hcz_corner},
-        {&world::RoomTemplates::ez_rooms1, &world::RoomTemplates::ez_rooms2, &world::RoomTemplates::ez_rooms3,
-         &world::RoomTemplates::ez_rooms4, &world::RoomTemplates::ez_corner},
+        {&GridWalkRooms::lcz_rooms1, &GridWalkRooms::lcz_rooms2, &GridWalkRooms::lcz_rooms3,
+         &GridWalkRooms::lcz_rooms4, &GridWalkRooms::lcz_corner},
+        {&GridWalkRooms::hcz_rooms1, &GridWalkRooms::hcz_rooms2, &GridWalkRooms::hcz_rooms3,
+         &GridWalkRooms::hcz_rooms4, &GridWalkRooms::hcz_corner},
+        {&GridWalkRooms::ez_rooms1, &GridWalkRooms::ez_rooms2, &GridWalkRooms::ez_rooms3,
+         &GridWalkRooms::ez_rooms4, &GridWalkRooms::ez_corner},
     };
     if (zone < 1 || zone > 3 || shape < 1 || shape > 5) return nullptr;
-    return &(hub.*kLists[zone - 1][shape - 1]);
+    return &(rooms.*kLists[zone - 1][shape - 1]);
 }
 
 std::int64_t drawBelow(engine::Random& random, std::int64_t span) {
@@ -47,7 +46,7 @@ std::int64_t drawBelow(engine::Random& random, std::int64_t span) {
     return static_cast<std::int64_t>(r % wide);
 }
 
-int prefabHoldingRoll(const std::vector<world::RoomPrefab>& list, std::int64_t roll) {
+int prefabHoldingRoll(const std::vector<RoomPrefab>& list, std::int64_t roll) {
     std::int64_t start = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::int64_t weight = weightOf(list[i]);
@@ -57,20 +56,20 @@ int prefabHoldingRoll(const std::vector<world::RoomPrefab>& list, std::int64_t r
     return -1;
 }
 
-std::optional<world::RoomPrefab> pickRoomPrefab(std::vector<world::RoomPrefab>& list, engine::Random& random) {
+std::optional<RoomPrefab> pickRoomPrefab(std::vector<RoomPrefab>& list, engine::Random& random) {
     std::vector<std::size_t> oneOffs;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].oneRoom) oneOffs.push_back(i);
     if (!oneOffs.empty()) {
         const auto k = static_cast<std::size_t>(drawBelow(random, static_cast<std::int64_t>(oneOffs.size())));
         const auto at = list.begin() + static_cast<std::ptrdiff_t>(oneOffs[k]);
-        world::RoomPrefab picked = *at;
+        RoomPrefab picked = *at;
         list.erase(at);
         return picked;
     }
     // Summed in 64 bits: large chances must not wrap around to a small or negative total.
     std::int64_t total = 0;
-    for (const world::RoomPrefab& entry : list) total += weightOf(entry);
+    for (const RoomPrefab& entry : list) total += weightOf(entry);
     const int index = prefabHoldingRoll(list, drawBelow(random, total));
     if (index < 0) return std::nullopt;
     return list[static_cast<std::size_t>(index)];

@@ -17,7 +17,7 @@ std::string listName(int zone, int shape) { return "zone " + formatInt(zone) + "
 }  // namespace
 
 void MapSpriteSelector::start() {
-    rt = world().findComponentWithTag<world::RoomTemplates>("Rooms");
+    rt = world().findComponentWithTag<GridWalkRooms>("Rooms");
     if (!rt) {
         engine::logError("A grid-walk cell found no hub on an object tagged \"Rooms\" and stays empty");
         return;
@@ -60,7 +60,7 @@ bool MapSpriteSelector::placeCheckpoint(int angle) {
 
 engine::TemplatePtr MapSpriteSelector::PickRoomPrefab(int shape) {
     engine::Random& random = world().random();
-    std::vector<world::RoomPrefab>* list = rt ? roomPrefabList(*rt, zone, shape) : nullptr;
+    std::vector<RoomPrefab>* list = rt ? roomPrefabList(*rt, zone, shape) : nullptr;
     if (!list) {
         // Drawn all the same, so that the cells after this one place what they would have.
         drawBelow(random, 0);
@@ -68,7 +68,7 @@ engine::TemplatePtr MapSpriteSelector::PickRoomPrefab(int shape) {
                             : std::string("A grid-walk room pick has no hub to draw from"));
         return nullptr;
     }
-    const std::optional<world::RoomPrefab> picked = pickRoomPrefab(*list, random);
+    const std::optional<RoomPrefab> picked = pickRoomPrefab(*list, random);
     if (!picked) {
         engine::logError("The grid-walk room list for " + listName(zone, shape) +
                          " is empty or its chances sum to 0; the cell stays empty");

@@ -3,10 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
-
-namespace world {
-class RoomTemplates;
-}
+#include "mapgen/gridwalk/grid_walk_rooms.hpp"
 
 namespace mapgen {
 
@@ -20,7 +17,7 @@ public:
     bool down = false;
     bool left = false;
     bool right = false;
-    engine::Handle<world::RoomTemplates> rt;
+    engine::Handle<GridWalkRooms> rt;  // the grid-walk part of the hub on "Rooms"
     int zone = 0;  // 1 light, 2 heavy, 3 entrance
     // Set on the cell template: whether a dead end here may take the spawn room,
     // and which of the hub's checkpoint entries it may take.
