@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "culling_scene.hpp"
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 
 using namespace worldtest;
 
@@ -31,7 +31,9 @@ engine::Component& addThing(engine::GameObject& o, Thing t) {
         case Thing::Animator: return o.addComponent<engine::Animator>();
         case Thing::ElevatorAnimator: {
             auto& animator = o.addComponent<engine::Animator>();
-            animator.controllerName = "ElevatorDoorPrefab";
+            auto controller = std::make_shared<engine::AnimatorController>();
+            controller->name = "ElevatorDoorPrefab";
+            animator.setController(controller);
             return animator;
         }
         case Thing::Testhand: return o.addComponent<FakeTesthand>();
