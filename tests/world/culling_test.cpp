@@ -198,6 +198,37 @@ TEST(CullingFlags, AThingSwitchedOffElsewhereComesBackWhenNear) {
     EXPECT_TRUE(mesh.enabled());
 }
 
+TEST(CullingAnimators, AFarAnimatorStandsStillAndGoesOnFromThereWhenNearAgain) {
+    CullingScene s;
+    engine::GameObject& model = s.place("Model", 10);
+    engine::GameObject& arm = model.createChild("Arm");
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Raise";
+    clip->length = 2;
+    clip->tracks.push_back({"Arm", {{0, {0, 0, 0}}, {2, {0, 20, 0}}}, {}, {}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "Arm";
+    controller->states.push_back({"Raise", clip});
+    auto& animator = model.addComponent<engine::Animator>();
+    animator.setController(controller);
+    s.begin();
+    s.world.runFrames(24);
+    ASSERT_NEAR(arm.transform().localPosition().y, 5, 1e-3f);
+
+    model.transform().setPosition({200, 0, 0});
+    s.culling->Check();
+    EXPECT_FALSE(animator.enabled());
+    s.world.runFrames(300);
+    EXPECT_NEAR(arm.transform().localPosition().y, 5, 1e-3f) << "a far animator stands still";
+    EXPECT_NEAR(animator.normalizedTime(), 0.25f, 1e-4f);
+
+    model.transform().setPosition({10, 0, 0});
+    s.culling->Check();
+    EXPECT_TRUE(animator.enabled());
+    s.world.runFrames(25);
+    EXPECT_NEAR(arm.transform().localPosition().y, 10, 1e-3f) << "near again, it goes on from where it stood";
+}
+
 // ---------------------------------------------------------------- the timer
 
 TEST(CullingTimer, FirstPassAfterOneSecondThenEverySix) {

@@ -61,6 +61,23 @@ bool sampleVector(const std::vector<Keyframe<Vec3>>& keys, float time, Vec3& out
     return true;
 }
 
+// The shortest-arc turn from a to b by t, as slerp gives it to within a
+// twentieth of a degree, without slerp's inverse cosine and sines (a
+// normalised blend whose t is bent by a fitted cubic): clips sample thousands
+// of keys a frame.
+Quat turnBetween(Quat a, Quat b, float t) {
+    const float cosine = dot(a, b);
+    const float d = std::fabs(cosine);
+    const float k1 = 1.0904f + d * (-3.2452f + d * (3.55645f - d * 1.43519f));
+    const float k2 = 0.848013f + d * (-1.06021f + d * 0.215638f);
+    const float k = k1 * (t - 0.5f) * (t - 0.5f) + k2;
+    const float u = t + t * (t - 0.5f) * (t - 1) * k;
+    const float side = cosine < 0 ? -1.0f : 1.0f;
+    return Quat{a.x + (b.x * side - a.x) * u, a.y + (b.y * side - a.y) * u, a.z + (b.z * side - a.z) * u,
+                a.w + (b.w * side - a.w) * u}
+        .normalized();
+}
+
 }  // namespace
 
 std::string clipProblem(const AnimationClip& clip) {
@@ -91,7 +108,7 @@ bool sampleRotation(const PartTrack& track, float time, Quat& out) {
     const Quat *a = nullptr, *b = nullptr;
     float t = 0;
     if (!bracket(track.rotation, time, a, b, t)) return false;
-    out = t == 0 ? *a : slerp(*a, *b, t);
+    out = t == 0 ? *a : turnBetween(*a, *b, t);
     return true;
 }
 
