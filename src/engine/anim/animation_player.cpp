@@ -153,7 +153,7 @@ void AnimationPlayer::animate(float deltaTime) {
     for (const auto& s : states_) s->waits_ = false;
     if (!goesOn) return;
     fade(deltaTime);
-    writePose();
+    poseNow();
     for (const auto& s : states_)
         if (s->ended_) stopState(*s);
 }
@@ -246,9 +246,7 @@ void AnimationPlayer::bind(AnimationState& s) {
     s.bound_ = true;
 }
 
-void AnimationPlayer::poseNow() { writePose(); }
-
-void AnimationPlayer::writePose() {
+void AnimationPlayer::poseNow() {
     for (Part& p : parts_) p.positionWeight = p.rotationWeight = p.scaleWeight = 0;
     bool any = false;
     for (const auto& sp : states_) {

@@ -4,6 +4,12 @@
 // blend into the object's parts and the events they fire. The animation
 // system drives every awake player once a frame, after the updates, timed
 // calls and routines and before the late updates, on scaled time.
+//
+// A part's pose is the weighted mean of the clips that key it, so a fade into
+// a clip while nothing else plays shows that clip at once. An event fires in
+// the frame whose time reaches it, once per pass, on every component of the
+// object that lists its method (disabled ones too); a clip fading out fires
+// none, and nothing fires once the player or its object is off or destroyed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,7 +66,7 @@ public:
     void animate(float deltaTime);
 
 protected:
-    // Adds a state for a clip; false, with a log line, when the clip is unplayable.
+    // Adds a state for a clip; none, with a log line, when the clip is unplayable.
     AnimationState* addState(std::string name, AnimationClipPtr clip);
     // Gives a state another clip, and it stops; false, with a log line, when the clip is unplayable.
     bool replaceClip(AnimationState& s, AnimationClipPtr clip);
@@ -105,7 +111,6 @@ private:
     bool fireEvents(AnimationState& s, double from, double to);
     void dispatch(const std::string& method);
     void fade(float deltaTime);
-    void writePose();
     void checkReceivers(const AnimationState& s);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
