@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "builtin/animation_description.hpp"
+#include "builtin/animations/animation_description.hpp"
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 

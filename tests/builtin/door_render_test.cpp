@@ -1,7 +1,7 @@
 // A generated door drawn offscreen in front of a bright wall, shut, half way
 // through its opening clip and open: the leaves are seen where the clip puts
 // them. The pictures are kept in the build folder for a person to look at.
-#include "builtin/builtin_fixture.hpp"
+#include "testkit/builtin/builtin_fixture.hpp"
 #include "devices/door_script.hpp"
 #include "engine/render/render_harness.hpp"
 
@@ -11,7 +11,6 @@ namespace {
 using DoorRender = engine::testing::RenderHarness;
 
 TEST_F(DoorRender, TheLeavesAreSeenWhereTheOpeningClipPutsThem) {
-    world->makeCurrent();
     settings->ambientLight = {0.6f, 0.6f, 0.6f, 1};
     engine::GameObject& door = world->instantiate(testing::withAssets().door1(), {0, 0, 0}, engine::Quat::identity());
     auto* record = door.getComponent<devices::DoorScript>();

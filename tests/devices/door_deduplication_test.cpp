@@ -156,7 +156,6 @@ TEST(DoorScript, ForcedUseTogglesBothLeaves) {
 
 TEST(DoorScript, AsksItsAnimationEveryFrameForTheStateItsRecordSays) {
     engine::World world;
-    world.makeCurrent();
     DoorScript& door = placeDoor(world, doorTemplate(), {}, 1);
     engine::Transform& leaf = *door.transform().find("Leaf");
     ASSERT_TRUE(door.anim);
