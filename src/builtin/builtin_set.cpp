@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "builtin/animations/animation_description.hpp"
 #include "builtin/doors/door_template.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/rooms/room_description.hpp"
@@ -59,12 +60,24 @@ bool BuiltinSet::load(const std::filesystem::path& contentFolder, bool withAsset
         }
     }
 
+    if (!readDescription(folder / "animations.json", text, error)) return false;
+    auto animations = parseAnimationFile(text, &why);
+    if (!animations) return fail(error, "animations.json", why);
+    animations_ = std::move(*animations);
+
     if (!readDescription(folder / "doors.json", text, error)) return false;
     auto doors = parseDoorFile(text, &why);
     if (!doors) return fail(error, "doors.json", why);
     if (doors->size() != 2) return fail(error, "doors.json", "there must be two doors, the ordinary one first");
-    door1_ = makeDoorTemplate((*doors)[0], *materials_, meshes);
-    door2_ = makeDoorTemplate((*doors)[1], *materials_, meshes);
+    engine::TemplatePtr* made[] = {&door1_, &door2_};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const DoorDescription& door = (*doors)[i];
+        engine::AnimatorControllerPtr controller = animations_.controller(door.controller);
+        if (!controller)
+            return fail(error, "doors.json",
+                        "door " + door.name + " names controller '" + door.controller + "', which animations.json does not describe");
+        *made[i] = makeDoorTemplate(door, std::move(controller), *materials_, meshes);
+    }
 
     if (!readDescription(folder / "player.json", text, error)) return false;
     auto player = parsePlayerFile(text, &why);

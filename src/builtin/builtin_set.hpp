@@ -1,11 +1,13 @@
 #pragma once
 // The whole built-in content set: the generated clips and pictures, the
-// materials over them, and the templates built from the descriptions.
+// materials over them, the animation clips and controllers, and the templates
+// built from the descriptions.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "builtin/animations/animation_description.hpp"
 #include "builtin/builtin_assets.hpp"
 #include "builtin/materials.hpp"
 #include "content/lookup/builtin_content.hpp"
@@ -33,11 +35,14 @@ public:
     // The generator's base template for every cell.
     const engine::TemplatePtr& roomHolder() const { return roomHolder_; }
     const BuiltinAssets& assets() const { return *assets_; }
+    // The clips and controllers of animations.json.
+    const AnimationSet& animations() const { return animations_; }
 
 private:
     std::unique_ptr<BuiltinAssets> assets_ = std::make_unique<BuiltinAssets>();
     std::unique_ptr<MaterialLibrary> materials_;
     std::vector<engine::TemplatePtr> rooms_;
+    AnimationSet animations_;
     engine::TemplatePtr door1_, door2_, player_, roomHolder_;
 };
 

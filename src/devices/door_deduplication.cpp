@@ -69,6 +69,8 @@ void DoorScript::makeInert() {
     }
     for (testhand* button : door.getComponentsInChildren<testhand>(true)) button->door = nullptr;
     if (aud2) world().destroy(*aud2);
+    // The leaves stay in the pose they have.
+    if (anim) world().destroy(*anim);
     world().destroy(*this);
 }
 

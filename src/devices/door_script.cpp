@@ -21,13 +21,17 @@ constexpr float kRoom2pdHorrorDelay = 1.0f;
 
 void DoorScript::awake() {
     DoorRegistry::of(world()).add(*this);
+    anim = gameObject().getComponent<engine::Animator>();
     RandomForDoorGeneration = world().random().range(1, 999999999);
 }
 
 void DoorScript::update() {
-    if (en) return;
-    ttttimet -= world().time().deltaTime;
-    if (ttttimet <= 0) en = true;
+    if (!en) {
+        ttttimet -= world().time().deltaTime;
+        if (ttttimet <= 0) en = true;
+    }
+    // Asked every frame: the state that plays already goes on undisturbed.
+    if (anim) anim->play(opened ? kOpenState : kCloseState);
 }
 
 void DoorScript::describeMethods(engine::MethodTable& m) const {

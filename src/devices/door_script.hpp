@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -35,6 +36,9 @@ public:
     int key = 0;
     // The button or card-slot source.
     engine::Handle<engine::AudioSource> aud2;
+    // The door object's animation, found when the door is made; it is asked
+    // every frame for the open or the shut state.
+    engine::Handle<engine::Animator> anim;
     // Tie-break number of the duplicate check, drawn when the door is made.
     int RandomForDoorGeneration = 0;
     // The nearest other generated door, found by the duplicate check.
@@ -45,6 +49,8 @@ public:
     bool room2pdDoor = false;
 
     static constexpr float kCoolDown = 1.35f;
+    static constexpr const char* kOpenState = "Door1Open";
+    static constexpr const char* kCloseState = "Door1Close";
 
     // Forced use toggles this leaf and its second leaf whatever the door's
     // rules; the player's use checks checkpoints and keycards, answers with the

@@ -82,7 +82,6 @@ TEST(Descriptions, MalformedDoorsAndPlayersAreRefused) {
     };
     const Case cases[] = {
         {true, R"({"doors": [{"controller": "Door1"}]})", "no name"},
-        {true, R"({"doors": [{"name": "D", "speed": 0}]})", "speed"},
         {true, R"({"doors": [{"name": "D", "leafThickness": 0.5}]})", "leafThickness"},
         {true, R"({"doors": 3})", "not a list"},
         {false, R"({"name": "P", "radius": 1.2, "height": 2})", "wider"},

@@ -10,7 +10,7 @@
 #include "customrooms/level_object.hpp"
 #include "devices/door_script.hpp"
 #include "devices/testhand.hpp"
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/nav/nav_mesh_obstacle.hpp"
@@ -47,7 +47,7 @@ TEST_F(DoorsAndPlayer, DoorsOpenAndShutWhenToggled) {
         ASSERT_TRUE(record);
         const auto* animation = door.getComponent<engine::Animator>();
         ASSERT_TRUE(animation);
-        EXPECT_EQ(animation->controllerName, d.controller);
+        EXPECT_EQ(animation->controllerName(), d.controller);
         EXPECT_TRUE(record->aud2);
         EXPECT_TRUE(door.getComponent<engine::AudioSource>());
         const auto* obstacle = door.getComponent<engine::NavMeshObstacle>();

@@ -82,6 +82,7 @@ TEST(DoorDeduplication, ALoneDoorBecomesScenery) {
     auto templ = doorTemplate();
     DoorScript& door = placeDoor(world, templ, {3, 0, 4}, 5);
     door.UseDoor(true);
+    world.runFrames(25);  // half open
     engine::GameObject& object = door.gameObject();
     auto* point = object.transform().find("Button point")->gameObject().getComponent<devices::testhand>();
     engine::Handle<engine::AudioSource> source = door.aud2;
@@ -98,8 +99,15 @@ TEST(DoorDeduplication, ALoneDoorBecomesScenery) {
     EXPECT_FALSE(object.transform().find("ButtonFront/Mesh1")->gameObject().activeSelf());
     EXPECT_TRUE(object.transform().find("ButtonFront/Frame")->gameObject().getComponent<engine::MeshRenderer>()->enabled());
     // Meshes outside the button parts are left as they are; the object stays where it stood.
-    EXPECT_TRUE(object.transform().find("Leaf")->gameObject().activeSelf());
+    engine::Transform& leaf = *object.transform().find("Leaf");
+    EXPECT_TRUE(leaf.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(object.transform().position().z, 4);
+    // Its animation goes too, and the leaf keeps the pose it had.
+    EXPECT_EQ(object.getComponent<engine::Animator>(), nullptr);
+    const float halfOpen = leaf.localPosition().x;
+    EXPECT_NEAR(halfOpen, 0.5f, 0.05f);
+    world.runFrames(50);
+    EXPECT_EQ(leaf.localPosition().x, halfOpen);
 }
 
 TEST(DoorDeduplication, TheCheckRunsASecondAfterItIsAskedFor) {
@@ -144,6 +152,26 @@ TEST(DoorScript, ForcedUseTogglesBothLeaves) {
     first.UseDoor(true);
     EXPECT_FALSE(first.opened);
     EXPECT_FALSE(second.opened);
+}
+
+TEST(DoorScript, AsksItsAnimationEveryFrameForTheStateItsRecordSays) {
+    engine::World world;
+    DoorScript& door = placeDoor(world, doorTemplate(), {}, 1);
+    engine::Transform& leaf = *door.transform().find("Leaf");
+    ASSERT_TRUE(door.anim);
+    world.runFrames(5);
+    EXPECT_EQ(door.anim->currentState(), "Door1Close");
+    EXPECT_EQ(leaf.localPosition().x, 0) << "a door made shut stands shut";
+    door.UseDoor(true);
+    world.runFrames(25);
+    EXPECT_EQ(door.anim->currentState(), "Door1Open");
+    EXPECT_NEAR(leaf.localPosition().x, 0.5f, 1e-3f) << "asked again every frame, the opening is not started over";
+    world.runFrames(50);
+    EXPECT_EQ(leaf.localPosition().x, 1);
+    door.UseDoor(true);
+    world.runFrames(60);
+    EXPECT_EQ(door.anim->currentState(), "Door1Close");
+    EXPECT_EQ(leaf.localPosition().x, 0);
 }
 
 TEST(DoorScript, DrawsItsNumberWhenMade) {

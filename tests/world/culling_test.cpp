@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "culling_scene.hpp"
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 
 using namespace worldtest;
 
@@ -31,7 +31,9 @@ engine::Component& addThing(engine::GameObject& o, Thing t) {
         case Thing::Animator: return o.addComponent<engine::Animator>();
         case Thing::ElevatorAnimator: {
             auto& animator = o.addComponent<engine::Animator>();
-            animator.controllerName = "ElevatorDoorPrefab";
+            auto controller = std::make_shared<engine::AnimatorController>();
+            controller->name = "ElevatorDoorPrefab";
+            animator.setController(controller);
             return animator;
         }
         case Thing::Testhand: return o.addComponent<FakeTesthand>();
@@ -194,6 +196,37 @@ TEST(CullingFlags, AThingSwitchedOffElsewhereComesBackWhenNear) {
     mesh.setEnabled(false);
     s.culling->Check();
     EXPECT_TRUE(mesh.enabled());
+}
+
+TEST(CullingAnimators, AFarAnimatorStandsStillAndGoesOnFromThereWhenNearAgain) {
+    CullingScene s;
+    engine::GameObject& model = s.place("Model", 10);
+    engine::GameObject& arm = model.createChild("Arm");
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Raise";
+    clip->length = 2;
+    clip->tracks.push_back({"Arm", {{0, {0, 0, 0}}, {2, {0, 20, 0}}}, {}, {}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "Arm";
+    controller->states.push_back({"Raise", clip});
+    auto& animator = model.addComponent<engine::Animator>();
+    animator.setController(controller);
+    s.begin();
+    s.world.runFrames(24);
+    ASSERT_NEAR(arm.transform().localPosition().y, 5, 1e-3f);
+
+    model.transform().setPosition({200, 0, 0});
+    s.culling->Check();
+    EXPECT_FALSE(animator.enabled());
+    s.world.runFrames(300);
+    EXPECT_NEAR(arm.transform().localPosition().y, 5, 1e-3f) << "a far animator stands still";
+    EXPECT_NEAR(animator.normalizedTime(), 0.25f, 1e-4f);
+
+    model.transform().setPosition({10, 0, 0});
+    s.culling->Check();
+    EXPECT_TRUE(animator.enabled());
+    s.world.runFrames(25);
+    EXPECT_NEAR(arm.transform().localPosition().y, 10, 1e-3f) << "near again, it goes on from where it stood";
 }
 
 // ---------------------------------------------------------------- the timer

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 #include "culling_scene.hpp"
 
 using namespace worldtest;

@@ -29,7 +29,6 @@ std::optional<std::vector<DoorDescription>> parseDoorFile(std::string_view json,
             r.colour(j, "leafTint", d.leafTint, where);
             r.number(j, "frameDepth", d.frameDepth, 0.2f, 1.5f, where);
             r.number(j, "leafThickness", d.leafThickness, 0.04f, 0.18f, where);
-            r.number(j, "speed", d.speed, 0.1f, 10.0f, where);
         }
     }
     if (!r.failed()) return doors;

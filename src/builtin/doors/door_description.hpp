@@ -1,5 +1,5 @@
 #pragma once
-// A generated door as the assets describe it: its look and the speed of its leaves.
+// A generated door as the assets describe it: its look and the controller whose clips move its leaves.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace builtin {
 
 struct DoorDescription {
     std::string name;        // the template name in the catalogue
-    std::string controller;  // the name of its animation's controller, which tells door kinds apart
+    std::string controller;  // a controller of animations.json; its name tells door kinds apart
     std::string frameTexture = "door.jpg";
     std::string leafTexture = "Door01.jpg";
     std::string buttonTexture = "KeyPad.jpg";
@@ -19,7 +19,6 @@ struct DoorDescription {
     engine::Color leafTint = engine::Color::white();
     float frameDepth = 0.5f;  // through the opening, world units
     float leafThickness = 0.12f;
-    float speed = 1.6f;  // world units per second a leaf slides
 };
 
 // {"doors": [...]}; none with the reason for anything malformed or out of range.

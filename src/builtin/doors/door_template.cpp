@@ -2,11 +2,10 @@
 
 #include <memory>
 
-#include "builtin/door_motion.hpp"
 #include "builtin/rooms/room_geometry.hpp"
 #include "devices/door_script.hpp"
 #include "devices/testhand.hpp"
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/nav/nav_mesh_obstacle.hpp"
@@ -30,6 +29,7 @@ struct Box {
 
 struct DoorModel {
     DoorDescription door;
+    engine::AnimatorControllerPtr controller;
     std::vector<Box> frame;
     engine::MeshPtr frameMesh;  // in own units
     engine::MaterialPtr frameMaterial;
@@ -55,9 +55,11 @@ engine::MeshPtr mergedBoxes(const std::vector<Box>& boxes, const std::string& na
     return mesh;
 }
 
-std::shared_ptr<const DoorModel> modelOf(const DoorDescription& door, MaterialLibrary& materials, PropMeshes& meshes) {
+std::shared_ptr<const DoorModel> modelOf(const DoorDescription& door, engine::AnimatorControllerPtr controller,
+                                         MaterialLibrary& materials, PropMeshes& meshes) {
     auto m = std::make_shared<DoorModel>();
     m->door = door;
+    m->controller = std::move(controller);
     const float postWidth = (kConnectorWidth - kDoorWidth) / 2, d = door.frameDepth;
     const float postX = kDoorWidth / 2 + postWidth / 2, lintel = kConnectorHeight - kDoorHeight;
     m->frame = {{{-postX, kConnectorHeight / 2, 0}, {postWidth, kConnectorHeight, d}},
@@ -115,22 +117,14 @@ void build(engine::GameObject& root, const DoorModel& m) {
         c.setSize(own(b.size));
     }
 
-    root.addComponent<engine::Animator>().controllerName = m.door.controller;
-    auto& motion = root.addComponent<DoorMotion>();
-    motion.speed = m.door.speed / kDoorScale;
-    for (int i = 0; i < 2; ++i) {
-        const float side = i == 0 ? -1.0f : 1.0f;
-        engine::GameObject& leaf = root.createChild(i == 0 ? "Door1" : "Door2");
-        engine::Vec3 closed = own({side * kDoorWidth / 4, kDoorHeight / 2, 0});
-        leaf.transform().setLocalPosition(closed);
+    // The leaves stand where the controller's clips put them, from the moment the door wakes.
+    root.addComponent<engine::Animator>().setController(m.controller);
+    for (const char* name : {"Door1", "Door2"}) {
+        engine::GameObject& leaf = root.createChild(name);
         auto& lr = leaf.addComponent<engine::MeshRenderer>();
         lr.mesh = m.leafMesh;
         lr.setMaterial(m.leafMaterial);
         leaf.addComponent<engine::BoxCollider>().setSize(own({kDoorWidth / 2, kDoorHeight, m.door.leafThickness}));
-        motion.leaves[i] = &leaf;
-        motion.closedAt[i] = closed;
-        // Open, a leaf hides in its post but for a hand's breadth.
-        motion.openAt[i] = closed + own({side * (kDoorWidth / 2 - 0.06f), 0, 0});
     }
 
     engine::GameObject& front = addButton(root, m, "Button", 1.0f);
@@ -145,8 +139,9 @@ void build(engine::GameObject& root, const DoorModel& m) {
 
 }  // namespace
 
-engine::TemplatePtr makeDoorTemplate(const DoorDescription& door, MaterialLibrary& materials, PropMeshes& meshes) {
-    std::shared_ptr<const DoorModel> model = modelOf(door, materials, meshes);
+engine::TemplatePtr makeDoorTemplate(const DoorDescription& door, engine::AnimatorControllerPtr controller,
+                                     MaterialLibrary& materials, PropMeshes& meshes) {
+    std::shared_ptr<const DoorModel> model = modelOf(door, std::move(controller), materials, meshes);
     return engine::makeTemplate(door.name, [model](engine::GameObject& root) { build(root, *model); });
 }
 

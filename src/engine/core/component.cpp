@@ -46,6 +46,8 @@ bool Component::callMethod(std::string_view method) {
     return true;
 }
 
+bool Component::hasMethod(std::string_view method) const { return world().methodsOf(*this).find(method) != nullptr; }
+
 RoutineId Component::startRoutine(Routine routine) { return world().startRoutine(*this, {}, std::move(routine)); }
 RoutineId Component::startRoutine(std::string name, Routine routine) {
     return world().startRoutine(*this, std::move(name), std::move(routine));

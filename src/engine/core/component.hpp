@@ -45,6 +45,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // True from destroy() (of it or its object) until it is removed at the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
     // Readable class name, for logs.
     std::string typeName() const;
 
@@ -73,6 +75,8 @@ public:
     bool isInvoking(std::string_view method) const;
     // Calls a method listed in describeMethods now; false if there is none of that name.
     bool callMethod(std::string_view method);
+    // Whether describeMethods lists a method of that name.
+    bool hasMethod(std::string_view method) const;
 
     // Routines: the first step runs inside this call.
     RoutineId startRoutine(Routine routine);

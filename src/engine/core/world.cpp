@@ -393,6 +393,7 @@ void World::step(float realDeltaSeconds) {
     clock_ = {time_.time, time_.unscaledTime, time_.frameCount};
     tickInvokes();
     tickRoutines();
+    eachSystem([&](System& s) { s.onAnimate(*this); });
 
     // Objects made after the updates start next frame, before anything else of theirs runs.
     runPhase(&Component::lateUpdate);

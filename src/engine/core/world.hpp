@@ -23,7 +23,7 @@ using SceneBuilder = std::function<void(World&)>;
 // routines, scenes, engine systems and the game's one random generator.
 //
 // Frame order: input, fixed steps (fixedUpdate, then physics), updates,
-// timed calls and routines, late updates, late-frame systems (visibility),
+// timed calls and routines, animation, late updates, late-frame systems (visibility),
 // drawing, end-of-frame destruction and scene loading. Within a phase,
 // components run in creation order. Start runs at the beginning of the fixed
 // steps or of the updates, so an object made during a frame starts on the next.

@@ -9,9 +9,9 @@
 // It also keeps the lists of what the desktop renderer draws: cameras,
 // renderers, lights, lens flares and particle emitters, each added when it
 // wakes and removed when destroyed.
-#include <algorithm>
 #include <vector>
 
+#include "engine/core/roster.hpp"
 #include "engine/core/system.hpp"
 
 namespace engine {
@@ -21,19 +21,6 @@ class Renderer;
 class Light;
 class LensFlare;
 class ParticleEmitter;
-
-template <class T>
-class Roster {
-public:
-    void add(T& item) {
-        if (std::find(items_.begin(), items_.end(), &item) == items_.end()) items_.push_back(&item);
-    }
-    void remove(T& item) { std::erase(items_, &item); }
-    const std::vector<T*>& items() const { return items_; }
-
-private:
-    std::vector<T*> items_;
-};
 
 class Visibility : public System {
 public:

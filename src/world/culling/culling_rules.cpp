@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 
@@ -67,7 +67,7 @@ std::optional<float> rigidbodyReach(const engine::GameObject& object) {
 
 std::optional<float> animatorReach(const engine::Animator& animator) {
     // Elevator doors keep moving at any distance, so a far elevator never freezes half open.
-    if (animator.controllerName == "ElevatorDoorPrefab") return std::nullopt;
+    if (animator.controllerName() == "ElevatorDoorPrefab") return std::nullopt;
     return kSceneryReach;
 }
 

@@ -5,7 +5,7 @@
 
 #include "mapgen/api/room_record_port.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"

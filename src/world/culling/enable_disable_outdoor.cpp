@@ -1,6 +1,6 @@
 // The outdoor endings: the facility gives way to an open-air scene and culling ends for good.
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/animator.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
