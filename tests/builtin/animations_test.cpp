@@ -86,7 +86,10 @@ TEST(Animations, ADoorWhoseControllerIsNotDescribedStopsTheLoad) {
     const fs::path folder = fs::temp_directory_path() / ("facility-animations-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    fs::copy(defaultContentFolder() / "assets", folder / "assets", fs::copy_options::recursive);
+    std::string found;
+    const auto content = contentFolder(&found);
+    ASSERT_TRUE(content) << found;
+    fs::copy(*content / "assets", folder / "assets", fs::copy_options::recursive);
     std::ofstream(folder / "assets" / "animations.json") << R"({"clips": [], "controllers": []})";
     BuiltinSet set;
     std::string error;
