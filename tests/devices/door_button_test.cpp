@@ -2,6 +2,9 @@
 // once, and lets the statue creature open plain doors now and then.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "devices/elevator.hpp"
 #include "testkit/devices/door_scene.hpp"
 
@@ -32,10 +35,17 @@ TEST(DoorButton, TheNearestComerTakesTheHandAndGivesItBackAtReach) {
     s.tick();
     EXPECT_EQ(s.hub->usehand.get(), &ButtonScene::buttonOf(a));
 
-    s.movePlayer({0, 0, testhand::kHandReach});  // exactly at reach: the first lets go, the second is farther
+    s.movePlayer({0, 0, 1.2f});  // exactly at reach: the first lets go, the second is farther
     s.tick();
     EXPECT_FALSE(s.hub->usehand);
     EXPECT_FALSE(s.hand->objectToFollow);
+
+    s.movePlayer({0, 0, 1.19f});  // just inside the reach again
+    s.tick();
+    EXPECT_EQ(s.hub->usehand.get(), &ButtonScene::buttonOf(a));
+    s.movePlayer({0, 0, 1.2f});
+    s.tick();
+    EXPECT_FALSE(s.hub->usehand);
 
     s.movePlayer({0.5f, 0, 0.5f});
     s.tick();
@@ -86,6 +96,21 @@ TEST(DoorButton, TheStatueOpensOnlyPlainClosedDoorsNearIt) {
     EXPECT_FALSE(keyed.opened);
     EXPECT_FALSE(elevatorDoor.opened);
     EXPECT_FALSE(far.opened);
+}
+
+TEST(DoorButton, TheStatueOpensANearDoorOnAboutOneTickInFourHundred) {
+    ButtonScene s;
+    auto& statue = s.world.createObject("173");
+    statue.setTag("zev173");
+    std::vector<DoorScript*> doors;
+    for (int i = 0; i < 50; ++i)
+        doors.push_back(&s.addDoor({static_cast<float>(i % 10) * 0.4f - 1.8f, 0, static_cast<float>(i / 10) * 0.4f - 0.8f}, i + 1));
+    s.untilTicking();
+    for (int i = 0; i < 400; ++i) s.tick();
+    // 400 draws a door: about 63 in 100 open at one in 400, all of them at one in 40, a tenth at one in 4000.
+    const auto opened = std::count_if(doors.begin(), doors.end(), [](const DoorScript* d) { return d->opened; });
+    EXPECT_GE(opened, 20);
+    EXPECT_LE(opened, 42);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "loading_scene.hpp"
 #include "player/first_person_controller.hpp"
 #include "player/zev173_spawner.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
@@ -181,6 +183,8 @@ TEST(LoadingScreen, TheTapStartsTheOutbreakAndGivesThePlayerControl) {
     EXPECT_TRUE(player->getComponent<player::FirstPersonController>()->enabled());
     EXPECT_TRUE(player->getComponent<world::Enable_Disable>()->enabled());
     EXPECT_TRUE(s.world.find("StartBreachSounds")->getComponent<world::StartBreachSounds>()->enabled());
+    // The outbreak alarm starts its voice chain.
+    EXPECT_TRUE(s.world.findComponentWithTag<world::StartBreachAlarm2>("start")->isInvoking("PlayNextAlarmClip"));
     EXPECT_EQ(blink.blackouts, std::vector<float>{0.2f});
 }
 
@@ -213,6 +217,7 @@ TEST(LoadingScreen, TheIntroShowsTheHiddenPlayerInsteadOfStartingTheOutbreak) {
     EXPECT_FLOAT_EQ(s.screen().player->getComponentInChildren<engine::Camera>()->farClipPlane, 120.0f);
     EXPECT_TRUE(blink.blackouts.empty());
     EXPECT_FALSE(s.world.find("StartBreachSounds")->getComponent<world::StartBreachSounds>()->enabled());
+    EXPECT_FALSE(s.world.findComponentWithTag<world::StartBreachAlarm2>("start")->isInvoking("PlayNextAlarmClip"));
 }
 
 TEST(LoadingScreen, AFailedStageSaysSoAndOffersTheWayBackInsteadOfHanging) {

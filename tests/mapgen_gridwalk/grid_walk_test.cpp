@@ -148,6 +148,30 @@ TEST(GridWalk, SearchForASparserPlaceReportsWhenItRunsOut) {
     EXPECT_GT(kept, 0);
 }
 
+// Three cells of a 2 x 2 grid leave one free place, beside two of them: the walk
+// keeps it on the keep chance of its step (0.2 at the first, 0.01 at the last)
+// and otherwise searches in vain and says so.
+TEST(GridWalk, ACrowdedPlaceIsKeptOnTheStepsKeepChance) {
+    struct Case {
+        int index;
+        int atLeast, atMost;  // of 1000 seeds
+    };
+    for (const Case c : {Case{0, 160, 240}, Case{9, 1, 25}}) {
+        int kept = 0;
+        for (int seed = 1; seed <= 1000; ++seed) {
+            GridWalk walk(1, 1);
+            for (GridPoint p : {GridPoint{-1, -1}, GridPoint{0, -1}, GridPoint{-1, 0}}) walk.addCell(p, 0);
+            engine::Random random(static_cast<std::uint64_t>(seed));
+            engine::LogCapture log;
+            engine::QuietStderr quiet;
+            ASSERT_TRUE(walk.step(c.index, 10, random));
+            if (!log.contains("fewer neighbors")) ++kept;
+        }
+        EXPECT_GE(kept, c.atLeast) << "step " << c.index;
+        EXPECT_LE(kept, c.atMost) << "step " << c.index;
+    }
+}
+
 TEST(GridWalk, SparseSearchStartsFromACellWithOneNeighbour) {
     for (int seed = 1; seed <= 50; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));

@@ -70,9 +70,12 @@ public:
     // Whether some used cell still has a free position inside the grid beside it.
     bool hasFreeNeighbour() const;
     void addCell(GridPoint p, int type);
+    // Step `index` of a walk of roomCount cells: one more cell beside the used
+    // ones, a crowded place kept only on the step's keep chance. False, with a
+    // logged error, when the grid is full.
+    bool step(int index, int roomCount, engine::Random& random);
 
 private:
-    bool step(int index, int roomCount, engine::Random& random);
     GridPoint drawBase(engine::Random& random) const;
     GridPoint drawStep(GridPoint base, engine::Random& random) const;
 };
