@@ -2,41 +2,28 @@
 // generated doors, a few thousand renderers, colliders and sources.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <optional>
-
-#include "mapgen/api/room_record_port.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/renderers.hpp"
+#include "testkit/customrooms/fake_customrooms.hpp"
+#include "testkit/devices/fake_devices.hpp"
+#include "testkit/mapgen/fake_mapgen.hpp"
+#include "world/culling/culling_kinds.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
-#include "customrooms/api/level_object_service.hpp"
-#include "devices/api/devices_services.hpp"
 #include "world/triggers/ambience_room.hpp"
 
 using namespace engine;
 
 namespace {
 
-struct RoomRecord : Component {};
-struct Identity : customrooms::LevelObjectService {};
-struct Door : devices::DoorScriptService {
-    void UseDoor(bool) override {}
-};
-struct Button : devices::TesthandService {};
-
-class RecordPort : public content::RoomRecordPort {
-public:
-    std::optional<content::RoomRecordFields> read(const GameObject& o) const override {
-        if (!o.getComponent<RoomRecord>()) return std::nullopt;
-        return content::RoomRecordFields{};
-    }
-    void add(GameObject& o, const content::RoomRecordFields&) const override { o.addComponent<RoomRecord>(); }
-};
+using RoomRecord = testkit::FakeRoomRecord;
+using Identity = testkit::FakeLevelObject;
+using Door = testkit::FakeDoor;
+using Button = testkit::FakeTesthand;
 
 constexpr float kCell = 20.5f;
 
@@ -81,7 +68,9 @@ void buildDoor(World& w, Vec3 at) {
 // The facility, and the player's culling already started at the grid's centre.
 struct Facility {
     Facility() {
-        content::setRoomRecordPort(std::make_shared<RecordPort>());
+        auto& kinds = world.findOrProvide<world::CullingKinds>();
+        kinds.add("DoorScript", world::culledAs<devices::DoorScriptService>(world::CullingKind::Door));
+        kinds.add("Testhand", world::culledAs<devices::TesthandService>(world::CullingKind::Testhand));
         auto& hub = world.createObject("Templates");
         hub.setTag("Rooms");
         hub.addComponent<world::RoomTemplates>();
@@ -104,7 +93,6 @@ struct Facility {
         culling->cancelInvoke();
         culling->Check();
     }
-    ~Facility() { content::setRoomRecordPort(nullptr); }
 
     std::size_t countOf(auto probe) const {
         std::size_t n = 0;

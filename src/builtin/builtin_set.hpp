@@ -4,11 +4,14 @@
 // built from the descriptions.
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builtin/animations/animation_description.hpp"
 #include "builtin/builtin_assets.hpp"
+#include "builtin/description_builders.hpp"
 #include "builtin/materials.hpp"
 #include "content/lookup/builtin_content.hpp"
 #include "engine/core/template.hpp"
@@ -17,21 +20,27 @@ namespace builtin {
 
 class BuiltinSet {
 public:
-    // Reads the descriptions in "assets/" below the content folder and builds
-    // every template; with `withAssets` it first reads the generated clips and
-    // pictures, which the materials then show. False, with the reason, when a
-    // description is missing or malformed; asset files that fail are listed in
-    // assets().problems() instead.
-    bool load(const std::filesystem::path& contentFolder, bool withAssets, std::string* error);
+    // Reads the descriptions in "assets/" below the content folder, kind after
+    // kind in the order given, and builds every template and animation; with `withAssets` it
+    // first reads the generated clips and pictures, which the materials then
+    // show. False, with the reason, when a description is missing or malformed;
+    // asset files that fail are listed in assets().problems() instead.
+    bool load(const DescriptionBuilders& kinds, const std::filesystem::path& contentFolder, bool withAssets,
+              std::string* error);
 
     // Gives the built-in content its clips, pictures, retexturable materials
-    // and its catalogue: the rooms in description order, the doors, the player.
+    // and its catalogue: every kind's templates, in the order loaded.
     void addTo(content::BuiltinContent& into) const;
 
-    const std::vector<engine::TemplatePtr>& rooms() const { return rooms_; }
-    const engine::TemplatePtr& door1() const { return door1_; }
-    const engine::TemplatePtr& door2() const { return door2_; }
-    const engine::TemplatePtr& player() const { return player_; }
+    // One kind's templates in description order; empty for a kind not loaded.
+    std::span<const engine::TemplatePtr> templates(std::string_view kind) const;
+    // Every template, kind after kind.
+    std::vector<engine::TemplatePtr> allTemplates() const;
+
+    std::span<const engine::TemplatePtr> rooms() const { return templates("rooms"); }
+    engine::TemplatePtr door1() const { return nth("doors", 0); }
+    engine::TemplatePtr door2() const { return nth("doors", 1); }
+    engine::TemplatePtr player() const { return nth("player", 0); }
     // The generator's base template for every cell.
     const engine::TemplatePtr& roomHolder() const { return roomHolder_; }
     const BuiltinAssets& assets() const { return *assets_; }
@@ -39,11 +48,13 @@ public:
     const AnimationSet& animations() const { return animations_; }
 
 private:
+    engine::TemplatePtr nth(std::string_view kind, std::size_t i) const;
+
     std::unique_ptr<BuiltinAssets> assets_ = std::make_unique<BuiltinAssets>();
     std::unique_ptr<MaterialLibrary> materials_;
-    std::vector<engine::TemplatePtr> rooms_;
-    AnimationSet animations_;
-    engine::TemplatePtr door1_, door2_, player_, roomHolder_;
+    AnimationSet animations_;  // shared by the kinds through the description source
+    std::vector<std::pair<std::string, std::vector<engine::TemplatePtr>>> kinds_;  // in the order loaded
+    engine::TemplatePtr roomHolder_;
 };
 
 }  // namespace builtin

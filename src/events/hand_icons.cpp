@@ -40,6 +40,6 @@ void addIcons(engine::World& w) {
 
 }  // namespace
 
-std::vector<frontend::ScenePart> gameSceneParts() { return {{"GRID_Generation", addIcons}}; }
+void addSceneParts(frontend::SceneParts& parts) { parts.add("hand icons", {"GRID_Generation", addIcons}); }
 
 }  // namespace events

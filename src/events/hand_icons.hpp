@@ -1,12 +1,10 @@
 #pragma once
-#include <vector>
-
 #include "frontend/scenes/scenes.hpp"
 
 namespace events {
 
 // What the chamber events put into the game's scenes: the door hand icon
 // ("handsymbol") and the item pick-up icon ("pickupsymbol") on the play screen.
-std::vector<frontend::ScenePart> gameSceneParts();
+void addSceneParts(frontend::SceneParts& parts);
 
 }  // namespace events

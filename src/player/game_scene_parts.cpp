@@ -6,11 +6,12 @@
 
 namespace player {
 
-std::vector<frontend::ScenePart> gameSceneParts() {
-    return {{"GRID_Generation", [](engine::World& w) {
-                 auto& spawner = w.createObject("ZEV173Spawner").addComponent<ZEV173Spawner>();
-                 if (auto* screen = w.findObjectOfType<frontend::ZEVLoading>(true)) spawner.loadScreen = &screen->gameObject();
-             }}};
+void addSceneParts(frontend::SceneParts& parts) {
+    parts.add("ZEV173Spawner", {"GRID_Generation", [](engine::World& w) {
+                                    auto& spawner = w.createObject("ZEV173Spawner").addComponent<ZEV173Spawner>();
+                                    if (auto* screen = w.findObjectOfType<frontend::ZEVLoading>(true))
+                                        spawner.loadScreen = &screen->gameObject();
+                                }});
 }
 
 }  // namespace player

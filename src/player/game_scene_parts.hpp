@@ -1,12 +1,10 @@
 #pragma once
-#include <vector>
-
 #include "frontend/scenes/scenes.hpp"
 
 namespace player {
 
 // What the player subsystem puts into the game's scenes: the spawner that
 // places the player of a new game.
-std::vector<frontend::ScenePart> gameSceneParts();
+void addSceneParts(frontend::SceneParts& parts);
 
 }  // namespace player

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/setup/open_lists.hpp"
 #include "builtin/animations/animation_description.hpp"
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
@@ -93,7 +94,7 @@ TEST(Animations, ADoorWhoseControllerIsNotDescribedStopsTheLoad) {
     std::ofstream(folder / "assets" / "animations.json") << R"({"clips": [], "controllers": []})";
     BuiltinSet set;
     std::string error;
-    EXPECT_FALSE(set.load(folder, false, &error));
+    EXPECT_FALSE(set.load(app::descriptionBuilders(), folder, false, &error));
     EXPECT_EQ(error, "doors.json: door DoorPrefab names controller 'Door1', which animations.json does not describe");
     fs::remove_all(folder);
 }

@@ -1,33 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "testkit/content/content_fixtures.hpp"
 #include "customrooms/api/custom_room_port.hpp"
 #include "items/api/item_icon_port.hpp"
 #include "content/lookup/resources_manager.hpp"
-#include "mapgen/api/room_record_port.hpp"
+#include "testkit/mapgen/fake_mapgen.hpp"
 
 using namespace content;
 
 namespace {
 
-// Stand-ins for the records of the map generator and the inventory.
-struct TestRoom : engine::Component {
-    RoomRecordFields fields;
-    bool Large = false;
-    bool DisableOverlapCheck = false;
-};
+using testkit::FakeRoomRecord;
+
+// A stand-in for the inventory's record.
 struct TestItem : engine::Component {
     engine::SpritePtr spr;
     std::string img;
 };
 
-struct TestRoomPort : RoomRecordPort {
-    std::optional<RoomRecordFields> read(const engine::GameObject& o) const override {
-        if (auto* r = o.getComponent<TestRoom>()) return r->fields;
-        return std::nullopt;
-    }
-    void add(engine::GameObject& o, const RoomRecordFields& f) const override { o.addComponent<TestRoom>().fields = f; }
-};
 struct TestItemPort : ItemIconPort {
     std::optional<ItemIconFields> read(const engine::GameObject& o) const override {
         if (auto* i = o.getComponent<TestItem>()) return ItemIconFields{i->spr, i->img};
@@ -39,11 +31,17 @@ struct TestLoader : CustomRoomPort {
     std::optional<std::vector<engine::TemplatePtr>> rooms(engine::World&) const override { return list; }
 };
 
-engine::TemplatePtr room(std::string name, std::string tag, RoomRecordFields fields, bool large = false) {
-    return engine::makeTemplate(name, [tag, fields, large](engine::GameObject& root) {
+// A room template whose record's room name is its tag, as the built-in rooms' is.
+engine::TemplatePtr room(std::string name, std::string tag, std::array<int, 4> zone, int shape, int commonness,
+                         bool spawnOnce, bool large = false) {
+    return engine::makeTemplate(name, [=](engine::GameObject& root) {
         root.setTag(tag);
-        auto& r = root.addComponent<TestRoom>();
-        r.fields = fields;
+        auto& r = root.addComponent<FakeRoomRecord>();
+        r.roomName = tag;
+        r.zone = zone;
+        r.Shape = shape;
+        r.Commonness = commonness;
+        r.spawnOnce = spawnOnce;
         r.Large = r.DisableOverlapCheck = large;
     });
 }
@@ -61,12 +59,12 @@ engine::TemplatePtr item(std::string name, engine::SpritePtr spr, std::string im
 class Catalogue : public ::testing::Test {
 protected:
     Catalogue() {
-        setRoomRecordPort(std::make_shared<TestRoomPort>());
         world.provide<ItemIconPort>(std::make_shared<TestItemPort>());
         world.provide<CustomRoomPort>(loader);
     }
-    ~Catalogue() override { setRoomRecordPort(nullptr); }
-    TestRoom* roomOf(const engine::TemplatePtr& t) { return world.prototypeOf(t).getComponent<TestRoom>(); }
+    FakeRoomRecord* roomOf(const engine::TemplatePtr& t) {
+        return world.prototypeOf(t).getComponent<FakeRoomRecord>();
+    }
 
     std::shared_ptr<TestLoader> loader = std::make_shared<TestLoader>();
     engine::World world;
@@ -91,7 +89,7 @@ TEST_F(Catalogue, GetSpriteMatchesExactlyAndFollowsTheContentSet) {
     auto capsIcon = std::make_shared<engine::Sprite>();
     auto lowerIcon = std::make_shared<engine::Sprite>();
     catalogue.Objects = {nullptr, item("KEY1", capsIcon, "INVkey1"), item("key1", lowerIcon, "INVkey"),
-                         room("room3", "room3", {})};
+                         room("room3", "room3", {}, 0, 0, false)};
     files.SelectedMod.textures = {fixtures::texture("INVkey1.jpg"), fixtures::texture("INVkey2.jpg")};
 
     files.original = true;
@@ -114,10 +112,9 @@ TEST_F(Catalogue, GetSpriteMatchesExactlyAndFollowsTheContentSet) {
 }
 
 TEST_F(Catalogue, CustomRoomTakesTheBuiltInRoomsPlaceAndRecord) {
-    const RoomRecordFields built{"room3", {1, 2, 0, 0}, 2, 40, true};
-    auto room3 = room("room3", "room3tag", built, /*large=*/true);
+    auto room3 = room("room3", "room3tag", {1, 2, 0, 0}, 2, 40, true, /*large=*/true);
     auto key1 = item("key1", nullptr, "");
-    auto other = room("room2", "room2", {"room2", {3}, 1, 10, false});
+    auto other = room("room2", "room2", {3}, 1, 10, false);
     catalogue.Objects = {room3, key1, other, room3};
     auto custom = customRoom("room3");
     auto customKey = customRoom("key1");
@@ -130,49 +127,49 @@ TEST_F(Catalogue, CustomRoomTakesTheBuiltInRoomsPlaceAndRecord) {
     EXPECT_EQ(catalogue.Objects, (std::vector<engine::TemplatePtr>{custom, key1, other, custom}));
     EXPECT_EQ(catalogue.GetObject("room3"), custom);
     EXPECT_EQ(catalogue.GetObject("room2"), other);
-    TestRoom* record = roomOf(custom);
+    FakeRoomRecord* record = roomOf(custom);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->fields.roomName, "room3");
-    EXPECT_EQ(record->fields.zone, built.zone);
-    EXPECT_EQ(record->fields.Shape, 2);
-    EXPECT_EQ(record->fields.Commonness, 40);
-    EXPECT_TRUE(record->fields.spawnOnce);
+    EXPECT_EQ(record->roomName, "room3") << "the entry's object name, not its record's room name";
+    EXPECT_EQ(record->zone, (std::array<int, 4>{1, 2, 0, 0}));
+    EXPECT_EQ(record->Shape, 2);
+    EXPECT_EQ(record->Commonness, 40);
+    EXPECT_TRUE(record->spawnOnce);
     EXPECT_FALSE(record->Large);
     EXPECT_FALSE(record->DisableOverlapCheck);
     EXPECT_EQ(world.prototypeOf(custom).tag(), "room3tag");
     // The built-in room is neither destroyed nor changed; the item is no room and stays.
-    EXPECT_EQ(roomOf(room3)->fields.Commonness, 40);
+    EXPECT_EQ(roomOf(room3)->Commonness, 40);
     EXPECT_FALSE(roomOf(customKey));
     EXPECT_FALSE(roomOf(orphan));
     EXPECT_EQ(catalogue.Objects.size(), 4u);
 
     // A second call finds everything in place already.
-    roomOf(custom)->fields.Commonness = 7;
+    roomOf(custom)->Commonness = 7;
     catalogue.LoadRooms();
     EXPECT_EQ(catalogue.Objects, (std::vector<engine::TemplatePtr>{custom, key1, other, custom}));
-    EXPECT_EQ(roomOf(custom)->fields.Commonness, 7);
+    EXPECT_EQ(roomOf(custom)->Commonness, 7);
 }
 
 TEST_F(Catalogue, CustomRoomsOfOneNameAndRoomsWithRecordsOfTheirOwn) {
-    auto room3 = room("room3", "room3", {"room3", {2}, 1, 5, false});
-    auto room4 = room("room4", "room4", {"room4", {1}, 3, 9, false});
+    auto room3 = room("room3", "room3", {2}, 1, 5, false);
+    auto room4 = room("room4", "room4", {1}, 3, 9, false);
     catalogue.Objects = {room3, room4};
     auto earlier = customRoom("room3");
     auto later = customRoom("room3");
-    auto withRecord = room("room4", "mine", {"room4", {3}, 4, 1, true});
+    auto withRecord = room("room4", "mine", {3}, 4, 1, true);
     loader->list = std::vector<engine::TemplatePtr>{earlier, later, withRecord};
 
     catalogue.LoadRooms();
 
     EXPECT_EQ(catalogue.Objects, (std::vector<engine::TemplatePtr>{later, withRecord}));
-    EXPECT_EQ(roomOf(later)->fields.zone, std::vector<int>{2});
-    EXPECT_EQ(roomOf(later)->fields.Commonness, 5);
-    EXPECT_EQ(roomOf(withRecord)->fields.Commonness, 1);
+    EXPECT_EQ(roomOf(later)->zone, (std::array<int, 4>{2, 0, 0, 0}));
+    EXPECT_EQ(roomOf(later)->Commonness, 5);
+    EXPECT_EQ(roomOf(withRecord)->Commonness, 1);
     EXPECT_EQ(world.prototypeOf(withRecord).tag(), "mine");
 }
 
 TEST_F(Catalogue, NoLoaderOrNoCustomRoomsLeaveTheCatalogueAlone) {
-    auto room3 = room("room3", "room3", {"room3", {1}, 1, 1, false});
+    auto room3 = room("room3", "room3", {1}, 1, 1, false);
     catalogue.Objects = {room3};
     loader->list = std::nullopt;
     catalogue.LoadRooms();

@@ -20,7 +20,6 @@
 #include "frontend/loading/zev_loading.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
-#include "mapgen/cellgrid/room_record_port.hpp"
 #include "player/game_scene_parts.hpp"
 #include "player/player_object.hpp"
 
@@ -35,7 +34,7 @@ struct FacilityRun {
     explicit FacilityRun(bool withAssets = false) {
         input = &world.addSystem<engine::Input>();
         if (!app::useBuiltinContent(world, withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
-        app::registerGameScenes(world);
+        app::setUpGame(world);
     }
 
     frontend::ZEVLoading* screen() const { return world.findObjectOfType<frontend::ZEVLoading>(true); }

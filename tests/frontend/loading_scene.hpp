@@ -67,7 +67,8 @@ struct LoadingScene {
     LoadingScene() {
         input = &world.addSystem<engine::Input>();
         useStandInContent(world);
-        frontend::registerScenes(world, player::gameSceneParts());
+        player::addSceneParts(world.findOrProvide<frontend::SceneParts>());
+        frontend::registerScenes(world);
     }
 
     // The record as the menu leaves it: on a root that outlives the menu.

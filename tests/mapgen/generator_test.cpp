@@ -10,7 +10,6 @@
 #include "engine/platform/log.hpp"
 #include "mapgen/cellgrid/layout_text.hpp"
 #include "frontend/api/loading_screen_service.hpp"
-#include "mapgen/cellgrid/room_record_port.hpp"
 #include "testkit/mapgen/synthetic_facility.hpp"
 #include "testkit/frontend/fake_frontend.hpp"
 
@@ -298,7 +297,6 @@ public:
 };
 
 TEST(Generator, ACustomRoomThatReplacedABuiltInRoomIsPlacedWithItsRecordAndTag) {
-    registerRoomRecordPort();
     SyntheticFacility f;
     f.world.provide<content::CustomRoomPort>(std::make_shared<OneCustomRoom>());
     // The built-in room's template is named after its tag, as the catalogue's swap expects.

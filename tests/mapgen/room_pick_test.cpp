@@ -1,6 +1,7 @@
 // Choosing the room for a cell: by name, by weight, and the four-way remap.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,26 @@ TEST(CreateRoom, RecordsTheCellOnHolderAndRoom) {
     EXPECT_EQ(f.generator->spawnedRooms.front().get(), record);
     EXPECT_EQ(room->transform().position().x, 7 * kCellSize);
     EXPECT_EQ(record->obj.get(), room->transform().find("Mesh") ? &room->transform().find("Mesh")->gameObject() : nullptr);
+}
+
+TEST(CreateRoom, TheHolderTakesTheChosenRoomsShapeWeightAndFlagsButNotItsZonesOrSpawnOnce) {
+    RoomDesc desc{"flagged", ROOM3, {2, 3, 0, 0}, 5, true};
+    desc.large = desc.disableOverlapCheck = true;
+    SyntheticFacility f({desc});
+    engine::GameObject* room = f.generator->CreateRoom(1, ROOM1, 0, 0, 0, std::string("flagged"));
+    ASSERT_NE(room, nullptr);
+    const Rooms* record = room->getComponent<Rooms>();
+    const Rooms* holder = room->transform().parent()->gameObject().getComponent<Rooms>();
+    EXPECT_EQ(holder->Shape, ROOM3);
+    EXPECT_EQ(holder->Commonness, 5);
+    EXPECT_TRUE(holder->Large);
+    EXPECT_TRUE(holder->DisableOverlapCheck);
+    EXPECT_FALSE(holder->spawnOnce);
+    EXPECT_EQ(holder->zone, (std::array<int, 4>{1, 0, 0, 0}));
+    // The chosen room keeps the template's values.
+    EXPECT_EQ(record->zone, (std::array<int, 4>{2, 3, 0, 0}));
+    EXPECT_TRUE(record->spawnOnce);
+    EXPECT_TRUE(record->Large);
 }
 
 TEST(CreateRoom, SendsTheLightZonesFourWayNameToTheOtherZonesOwnRooms) {

@@ -1,9 +1,7 @@
 #pragma once
 // A player with the distance culling at the origin, with every pass switched on,
 // and helpers that place things at a distance.
-#include <optional>
 
-#include "mapgen/api/room_record_port.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -11,30 +9,30 @@
 #include "engine/render/light.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/renderers.hpp"
+#include "devices/api/devices_services.hpp"
+#include "events/api/event_services.hpp"
+#include "world/culling/culling_kinds.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/triggers/ambience_room.hpp"
 #include "world/triggers/light_flares.hpp"
+#include "testkit/mapgen/fake_mapgen.hpp"
 #include "testkit/world/world_scene.hpp"
 
 namespace worldtest {
 
-// Stands in for the map generator's room record.
-struct TestRoomRecord : engine::Component {};
 
-class TestRoomRecordPort : public content::RoomRecordPort {
-public:
-    std::optional<content::RoomRecordFields> read(const engine::GameObject& object) const override {
-        if (!object.getComponent<TestRoomRecord>()) return std::nullopt;
-        return content::RoomRecordFields{};
-    }
-    void add(engine::GameObject& object, const content::RoomRecordFields&) const override {
-        object.addComponent<TestRoomRecord>();
-    }
-};
+// What the composition root registers for the later subsystems' interfaces.
+inline void cullLaterKinds(world::CullingKinds& kinds) {
+    kinds.add("DoorScript", world::culledAs<devices::DoorScriptService>(world::CullingKind::Door));
+    kinds.add("Testhand", world::culledAs<devices::TesthandService>(world::CullingKind::Testhand));
+    kinds.add("Lever", world::culledAs<devices::LeverService>(world::CullingKind::Lever));
+    kinds.add("LeverRay", world::culledAs<devices::LeverRayService>(world::CullingKind::LeverRay));
+    kinds.add("RoomEvent", world::holdsItsRoom(&events::RoomEventService::eventRunning));
+}
 
 struct CullingScene : Scene {
-    CullingScene() {
-        content::setRoomRecordPort(std::make_shared<TestRoomRecordPort>());
+    explicit CullingScene(bool withLaterKinds = true) {
+        if (withLaterKinds) cullLaterKinds(world.findOrProvide<world::CullingKinds>());
         addHub();
         addPlayer();
         playerBody = &player.object->addComponent<engine::BoxCollider>();
@@ -43,7 +41,6 @@ struct CullingScene : Scene {
         c.MeshRenderer = c.MeshCollider = c.BoxColliders = c.DoorScript = c.Particles = c.AudioSources = true;
         c.Animators = c.Testhands = c.Levers = c.LeverRays = c.Rigidbodys = c.SpriteRenderers = c.Rooms = c.Doors = true;
     }
-    ~CullingScene() { content::setRoomRecordPort(nullptr); }
 
     // An object at a distance from the player along x, optionally below a parent at the same place.
     engine::GameObject& place(std::string name, float distance, const char* parentName = nullptr,
@@ -63,7 +60,7 @@ struct CullingScene : Scene {
     // A placed room with its identity component on the room object itself.
     engine::GameObject& addRoom(std::string name, float distance, const char* identityTag = nullptr) {
         auto& room = place(std::move(name), distance);
-        room.addComponent<TestRoomRecord>();
+        room.addComponent<testkit::FakeRoomRecord>();
         auto& identity = room.addComponent<FakeLevelObject>();
         if (identityTag) identity.gameObject().setTag(identityTag);
         return room;

@@ -189,6 +189,36 @@ TEST(CullingFlags, APassWhoseFlagIsOffTouchesNothing) {
     EXPECT_TRUE(door.enabled());
 }
 
+TEST(CullingKinds, ALaterSubsystemsThingIsCulledOnlyOnceItsKindIsRegistered) {
+    for (bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "registered" : "not registered");
+        CullingScene s(registered);
+        auto& door = s.place("Door", 500).addComponent<FakeDoor>();
+        auto& button = s.place("Button", 500).addComponent<FakeTesthand>();
+        auto& eventRoom = s.addRoom("room3", 300);
+        auto& event = s.world.createObject("Event", &eventRoom.transform()).addComponent<FakeRoomEvent>();
+        event.running = true;
+        s.begin();
+        s.culling->Check();
+        EXPECT_EQ(door.enabled(), !registered);
+        EXPECT_EQ(button.enabled(), !registered);
+        // Without its kind, a running event no longer holds its room.
+        EXPECT_EQ(eventRoom.activeSelf(), registered);
+    }
+}
+
+TEST(CullingKinds, TheFirstRegisteredKindThatMatchesWins) {
+    CullingScene s(false);
+    auto& kinds = s.world.findOrProvide<world::CullingKinds>();
+    kinds.add("as levers", world::culledAs<world::DoorScriptService>(world::CullingKind::Lever));
+    kinds.add("as doors", world::culledAs<world::DoorScriptService>(world::CullingKind::Door));
+    auto& door = s.place("Door", 500).addComponent<FakeDoor>();
+    s.culling->Levers = false;
+    s.begin();
+    s.culling->Check();
+    EXPECT_TRUE(door.enabled()) << "sorted with the levers, whose pass is off";
+}
+
 TEST(CullingFlags, AThingSwitchedOffElsewhereComesBackWhenNear) {
     CullingScene s;
     s.begin();
@@ -303,7 +333,7 @@ TEST(CullingRooms, RoomsAndGeneratedDoorsSwitchAsWholeObjects) {
 TEST(CullingRooms, ARoomWithoutIdentityIsLeftAlone) {
     CullingScene s;
     auto& room = s.place("room2", 500);
-    room.addComponent<TestRoomRecord>();
+    room.addComponent<testkit::FakeRoomRecord>();
     auto& identified = s.addRoom("room2", 500);
     s.begin();
     s.culling->Check();
@@ -314,7 +344,7 @@ TEST(CullingRooms, ARoomWithoutIdentityIsLeftAlone) {
 TEST(CullingRooms, TheIdentityIsFoundBelowTheRoomObjectEvenWhileItIsOff) {
     CullingScene s;
     auto& room = s.place("room2", 500);
-    room.addComponent<TestRoomRecord>();
+    room.addComponent<testkit::FakeRoomRecord>();
     auto& mesh = s.world.createObject("Mesh", &room.transform());
     auto& identity = s.world.createObject("Identity", &mesh.transform());
     identity.addComponent<FakeLevelObject>();
@@ -339,7 +369,7 @@ TEST_P(CullingKeptRoom, StaysActiveAtAnyDistanceWhileThePlayerIsInIt) {
     const KeptRoomCase& c = GetParam();
     CullingScene s;
     auto& room = s.place(c.identityName, 5000);
-    room.addComponent<TestRoomRecord>();
+    room.addComponent<testkit::FakeRoomRecord>();
     room.addComponent<FakeLevelObject>();
     if (c.identityTag) room.setTag(c.identityTag);
     s.hub->roomName = c.currentRoom;

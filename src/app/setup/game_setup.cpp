@@ -1,14 +1,12 @@
 #include "app/setup/game_setup.hpp"
 
+#include "app/setup/open_lists.hpp"
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 #include "content/lookup/builtin_content.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
-#include "events/hand_icons.hpp"
 #include "frontend/scenes/scenes.hpp"
-#include "mapgen/cellgrid/room_record_port.hpp"
-#include "player/game_scene_parts.hpp"
 #include "player/player_object.hpp"
 
 namespace app {
@@ -31,7 +29,7 @@ const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
     bool& loaded = withAssets ? loadedEverything : loadedTemplates;
     if (!loaded) {
         const auto folder = builtin::contentFolder(error);
-        loaded = folder && set.load(*folder, withAssets, error);
+        loaded = folder && set.load(descriptionBuilders(), *folder, withAssets, error);
     }
     return loaded ? &set : nullptr;
 }
@@ -42,18 +40,14 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
     const builtin::BuiltinSet& set = *found;
     auto& content = world.provide<content::BuiltinContent>();
     set.assets().addTo(content);
-    for (const auto& room : set.rooms()) content.addTemplate(room);
-    content.addTemplate(set.door1());
-    content.addTemplate(set.door2());
-    content.addTemplate(playerWithBehaviours(set.player()));
-    mapgen::registerRoomRecordPort();
+    for (const engine::TemplatePtr& t : set.allTemplates())
+        content.addTemplate(t == set.player() ? playerWithBehaviours(t) : t);
     return true;
 }
 
-void registerGameScenes(engine::World& world) {
-    std::vector<frontend::ScenePart> parts = player::gameSceneParts();
-    for (frontend::ScenePart& part : events::gameSceneParts()) parts.push_back(std::move(part));
-    frontend::registerScenes(world, std::move(parts));
+void setUpGame(engine::World& world) {
+    fillOpenLists(world);
+    frontend::registerScenes(world);
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // The game's composition root: what a world needs to run the real game (the
-// built-in content, the ports the subsystems fill for one another, the scene
-// chain). The app and the end-to-end tests both start a game through it.
+// built-in content, the open lists the subsystems fill for one another, the
+// scene chain). The app and the end-to-end tests both start a game through it.
 #include <string>
 
 #include "engine/core/template.hpp"
@@ -22,12 +22,12 @@ engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlaye
 // and pictures); null, with the reason, when it can't be read.
 const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error);
 
-// Provides the world's built-in content (its clips, pictures and templates) and
-// fills the ports between subsystems. False, with the reason, when the set
-// can't be read.
+// Provides the world's built-in content (its clips, pictures and templates).
+// False, with the reason, when the set can't be read.
 bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error);
 
-// Registers the start-up chain of scenes on the world.
-void registerGameScenes(engine::World& world);
+// Wires a world for the real game: the open lists later subsystems fill
+// (culling kinds, scene parts) and the start-up chain of scenes.
+void setUpGame(engine::World& world);
 
 }  // namespace app

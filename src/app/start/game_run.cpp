@@ -16,7 +16,7 @@ namespace app {
 bool prepareRun(engine::World& world, const Options& options, std::string* error) {
     if (!useBuiltinContent(world, true, error)) return false;
     engine::addRenderServices(world);
-    registerGameScenes(world);
+    setUpGame(world);
     // Seeded here and not in the engine, so that tests keep the fixed start
     // they pin their results on.
     world.random().seed(engine::entropySeed());

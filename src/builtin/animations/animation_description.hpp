@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builtin/description_builders.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator_controller.hpp"
 
@@ -23,5 +24,9 @@ struct AnimationSet {
 // {"clips": [...], "controllers": [...]}; none with the reason, naming the
 // clip, part and key, for anything malformed, out of range or unplayable.
 std::optional<AnimationSet> parseAnimationFile(std::string_view json, std::string* error);
+
+// The "animations" description builder (see description_builders.hpp): makes no
+// templates, only the set the doors' controllers come from.
+bool buildAnimations(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error);
 
 }  // namespace builtin

@@ -15,6 +15,8 @@ namespace builtin {
 // the clips' poses read in the door's own units.
 engine::TemplatePtr makeDoorTemplate(const DoorDescription& door, engine::AnimatorControllerPtr controller,
                                      MaterialLibrary& materials, PropMeshes& meshes);
+// The "doors" description builder (see description_builders.hpp).
+bool buildDoors(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error);
 
 inline constexpr float kDoorScale = 8.0f;
 inline constexpr float kDoorWidth = 2.0f;  // the passage between the leaves' frame posts

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "builtin/description_builders.hpp"
 #include "builtin/materials.hpp"
 #include "engine/core/template.hpp"
 
@@ -30,5 +31,7 @@ struct PlayerDescription {
 std::optional<PlayerDescription> parsePlayerFile(std::string_view json, std::string* error);
 
 engine::TemplatePtr makePlayerTemplate(const PlayerDescription& player, MaterialLibrary& materials);
+// The "player" description builder (see description_builders.hpp).
+bool buildPlayer(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error);
 
 }  // namespace builtin

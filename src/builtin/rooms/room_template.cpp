@@ -6,8 +6,10 @@
 
 #include "builtin/rooms/room_geometry.hpp"
 #include "customrooms/level_object.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/renderers.hpp"
@@ -45,7 +47,15 @@ struct RoomModel {
     engine::MeshPtr fixtureMesh;
     engine::MaterialPtr fixtureMaterial;
     std::vector<DoorPlace> doors;
+    engine::FieldValues record;
 };
+
+// The room record's values as the description gives them, by the record's field names.
+engine::FieldValues recordValues(const RoomDescription& r) {
+    return {{"roomName", r.name}, {"zone", std::vector<int>(r.zones.begin(), r.zones.end())}, {"Shape", r.shape},
+            {"Commonness", r.commonness}, {"spawnOnce", r.spawnOnce}, {"Large", r.large},
+            {"DisableOverlapCheck", r.disableOverlapCheck}};
+}
 
 engine::Bounds triggerBox(const FloorPlan& plan) {
     engine::Bounds b = plan.bounds();
@@ -95,6 +105,7 @@ std::shared_ptr<const RoomModel> modelOf(const RoomDescription& room, MaterialLi
     model->fixtureMesh = meshes.get(PropShape::Box, {1.0f, 0.06f, 0.3f});
     model->fixtureMaterial = materials.textured("LAMP.jpg", engine::Color::white(), room.style.light);
     model->doors = doorPlaces(room.shape);
+    model->record = recordValues(room);
     return model;
 }
 
@@ -183,14 +194,8 @@ engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrar
     return engine::makeTemplate(room.name, [model](engine::GameObject& root) {
         const RoomDescription& r = model->room;
         root.setTag(r.name);
-        auto& record = root.addComponent<mapgen::Rooms>();
-        record.roomName = r.name;
-        record.zone = r.zones;
-        record.Shape = r.shape;
-        record.Commonness = r.commonness;
-        record.Large = r.large;
-        record.spawnOnce = r.spawnOnce;
-        record.DisableOverlapCheck = r.disableOverlapCheck;
+        if (std::string error; !engine::writeFields(root.addComponent<mapgen::Rooms>(), model->record, &error))
+            engine::logError("Room " + r.name + ": " + error);
         root.addComponent<customrooms::LevelObject>().room = true;
         addShell(root, *model);
         addLamps(root, *model);

@@ -2,6 +2,7 @@
 #include <map>
 #include <tuple>
 
+#include "builtin/description_builders.hpp"
 #include "builtin/materials.hpp"
 #include "builtin/rooms/room_description.hpp"
 #include "engine/core/template.hpp"
@@ -30,6 +31,9 @@ std::vector<DoorPlace> doorPlaces(int shape);
 // and the entry trigger; lamps, props and markers are children. Geometry is
 // made once here and shared by every copy.
 engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrary& materials, PropMeshes& meshes);
+
+// The "rooms" description builder (see description_builders.hpp).
+bool buildRooms(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error);
 
 // The base template the generator places for every grid cell: a room record and nothing else.
 engine::TemplatePtr makeRoomHolderTemplate();

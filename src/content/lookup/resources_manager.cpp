@@ -1,13 +1,36 @@
 #include "content/lookup/resources_manager.hpp"
 
+#include <array>
+#include <string>
+
 #include "customrooms/api/custom_room_port.hpp"
 #include "items/api/item_icon_port.hpp"
 #include "content/lookup/load_files.hpp"
-#include "mapgen/api/room_record_port.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/log.hpp"
+#include "mapgen/api/room_record.hpp"
 #include "engine/platform/text.hpp"
 
 namespace content {
+
+namespace {
+
+// What a custom room without a record of its own takes from the built-in room's;
+// the rest of its new record (grid position, turn, Large, DisableOverlapCheck) keeps its defaults.
+constexpr std::array<std::string_view, 4> kTakenFromBuiltIn{"zone", "Shape", "Commonness", "spawnOnce"};
+
+void giveRecordOf(const engine::Component& builtInRecord, engine::GameObject& customRoom) {
+    const engine::GameObject& builtIn = builtInRecord.gameObject();
+    engine::Component& record = dynamic_cast<const mapgen::RoomRecord&>(builtInRecord).addBlankTo(customRoom);
+    std::string error;
+    if (!engine::copyFields(builtInRecord, record, kTakenFromBuiltIn, &error) ||
+        !engine::writeField(record, "roomName", builtIn.name(), &error))
+        engine::logError("Custom room " + customRoom.name() + " took no room record: " + error);
+    customRoom.setTag(builtIn.tag());
+}
+
+}  // namespace
 
 engine::TemplatePtr ResourcesManager::GetObject(std::string_view name) const {
     // ASCII folding: a name must find the same template whatever the player's locale.
@@ -32,8 +55,7 @@ engine::SpritePtr ResourcesManager::GetSprite(std::string_view name) const {
 
 void ResourcesManager::LoadRooms() {
     const CustomRoomPort* loader = world().find<CustomRoomPort>();
-    const RoomRecordPort* records = roomRecordPort();
-    if (!loader || !records) return;
+    if (!loader) return;
     auto rooms = loader->rooms(world());
     if (!rooms) return;
     for (const engine::TemplatePtr& custom : *rooms) {
@@ -43,15 +65,10 @@ void ResourcesManager::LoadRooms() {
             engine::GameObject& builtIn = world().prototypeOf(entry);
             // Only a room gives way to a custom room: an item that shares the
             // name of a room file stays in the catalogue.
-            auto record = records->read(builtIn);
+            const engine::Component* record = mapgen::roomRecordOf(builtIn);
             if (!record) continue;
             engine::GameObject& replacement = world().prototypeOf(custom);
-            if (!records->read(replacement)) {
-                RoomRecordFields fields = *record;
-                fields.roomName = builtIn.name();
-                records->add(replacement, fields);
-                replacement.setTag(builtIn.tag());
-            }
+            if (!mapgen::roomRecordOf(replacement)) giveRecordOf(*record, replacement);
             entry = custom;
         }
     }

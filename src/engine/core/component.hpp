@@ -14,6 +14,7 @@ class GameObject;
 class Transform;
 class World;
 class Collider;
+class FieldTable;
 struct ControllerHit;
 
 using RoutineId = std::uint64_t;
@@ -89,6 +90,10 @@ public:
     // Lists the methods timed calls may name: m.add("Tick", &MyComponent::Tick).
     // Call the base class's version first when it has methods of its own.
     virtual void describeMethods(MethodTable& m) const { (void)m; }
+    // Lists the fields the save, the console, custom rooms and the editor read and
+    // write by name: f.add("Shape", &MyComponent::Shape) (see engine/core/fields.hpp).
+    // Call the base class's version first when it has fields of its own.
+    virtual void describeFields(FieldTable& f) const { (void)f; }
 
 private:
     friend class World;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/system.hpp"
 #include "engine/core/template.hpp"
@@ -118,6 +119,9 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     const std::string& pendingScene() const { return pendingScene_; }
 
+    // ---- the field description of a component's class, made on first use (see engine/core/fields.hpp)
+    const FieldTable& fieldsOf(const Component& c) { return describedBy(fieldTables_, c, &Component::describeFields); }
+
     // ---- the error boundary around every callback
     template <class F>
     void guarded(const Component& c, std::string_view what, F&& f) {
@@ -186,7 +190,18 @@ private:
     };
 
     void reportError(const Component& c, std::string_view what, std::string_view message);
-    const MethodTable& methodsOf(const Component& c);
+    const MethodTable& methodsOf(const Component& c) { return describedBy(methodTables_, c, &Component::describeMethods); }
+    // A class's table, described once per world by its first component.
+    template <class Table>
+    static const Table& describedBy(std::unordered_map<std::type_index, std::unique_ptr<Table>>& tables,
+                                    const Component& c, void (Component::*describe)(Table&) const) {
+        auto& slot = tables[std::type_index(typeid(c))];
+        if (!slot) {
+            slot = std::make_unique<Table>();
+            (c.*describe)(*slot);
+        }
+        return *slot;
+    }
 
     // lifecycle
     void registerComponent(Component& c);
@@ -244,6 +259,7 @@ private:
     std::vector<Invocation> invocations_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::unordered_map<std::type_index, std::unique_ptr<MethodTable>> methodTables_;
+    std::unordered_map<std::type_index, std::unique_ptr<FieldTable>> fieldTables_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;

@@ -16,15 +16,6 @@ struct ClockScope {
 };
 }  // namespace
 
-const MethodTable& World::methodsOf(const Component& c) {
-    auto& slot = methodTables_[std::type_index(typeid(c))];
-    if (!slot) {
-        slot = std::make_unique<MethodTable>();
-        c.describeMethods(*slot);
-    }
-    return *slot;
-}
-
 // ---------------------------------------------------------------- timed calls
 
 void World::schedule(Component& c, std::string_view method, double delay, double period) {

@@ -1,7 +1,5 @@
 #include "frontend/scenes/scenes.hpp"
 
-#include <memory>
-
 #include "content/lookup/builtin_content.hpp"
 #include "content/lookup/load_files.hpp"
 #include "engine/core/world.hpp"
@@ -24,13 +22,13 @@ void buildRoomsLoad(engine::World& world) { world.loadScene("MainMenu"); }
 
 }  // namespace
 
-void registerScenes(engine::World& world, std::vector<ScenePart> parts) {
-    auto shared = std::make_shared<const std::vector<ScenePart>>(std::move(parts));
-    auto withParts = [shared](std::string name, void (*build)(engine::World&)) {
-        return [shared, name, build](engine::World& w) {
+void registerScenes(engine::World& world) {
+    auto withParts = [](std::string name, void (*build)(engine::World&)) {
+        return [name, build](engine::World& w) {
             build(w);
-            for (const ScenePart& part : *shared)
-                if (part.scene == name && part.build) part.build(w);
+            if (const SceneParts* parts = w.find<SceneParts>())
+                for (const auto& [partName, part] : *parts)
+                    if (part.scene == name && part.build) part.build(w);
         };
     };
     world.registerScene("OriginalGame", withParts("OriginalGame", buildOriginalGame));

@@ -3,7 +3,8 @@
 // set), "RoomsLoad", "MainMenu" and the generation scene "GRID_Generation".
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "engine/core/named_registry.hpp"
 
 namespace engine {
 class World;
@@ -14,13 +15,17 @@ namespace frontend {
 inline constexpr const char* kStartScene = "OriginalGame";
 
 // What a subsystem built after the front end puts into one of these scenes
-// (the player's spawner, the creatures, the save code...), added after the
-// scene's own objects, in the order given.
+// (the player's spawner, the creatures, the save code...).
 struct ScenePart {
     std::string scene;
     std::function<void(engine::World&)> build;
 };
 
-void registerScenes(engine::World& world, std::vector<ScenePart> parts = {});
+// The parts later subsystems add, by a name of their own, on the world
+// (world.findOrProvide<SceneParts>()); each scene builds its own objects, then
+// its parts in the order they were added.
+using SceneParts = engine::NamedRegistry<ScenePart>;
+
+void registerScenes(engine::World& world);
 
 }  // namespace frontend

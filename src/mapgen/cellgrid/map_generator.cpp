@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/lookup/resources_manager.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text.hpp"
@@ -18,16 +19,6 @@ namespace {
 using engine::text::formatInt;
 
 int gridCoordinate(float world) { return static_cast<int>(std::nearbyint(world / kCellSize)); }
-
-void copyTemplateValues(const Rooms& from, Rooms& to) {
-    to.roomName = from.roomName;
-    to.zone = from.zone;
-    to.Shape = from.Shape;
-    to.Commonness = from.Commonness;
-    to.Large = from.Large;
-    to.spawnOnce = from.spawnOnce;
-    to.DisableOverlapCheck = from.DisableOverlapCheck;
-}
 
 }  // namespace
 
@@ -131,7 +122,7 @@ engine::GameObject* MapGenerator::CreateRoom(int zone, int shape, float x, float
         // A custom room that took a built-in room's place was given the record and
         // tag on its catalogue entry only; its copies take them from there.
         record = &room.addComponent<Rooms>();
-        copyTemplateValues(*chosen->record, *record);
+        engine::copyFields(*chosen->record, *record, Rooms::kTemplateValues);
         room.setTag(chosen->tag);
     }
     spawnedRooms.emplace_back(record);
@@ -139,10 +130,7 @@ engine::GameObject* MapGenerator::CreateRoom(int zone, int shape, float x, float
     record->x = holder->x;
     record->y = holder->y;
     record->z = holder->z;
-    holder->Shape = record->Shape;
-    holder->Commonness = record->Commonness;
-    holder->Large = record->Large;
-    holder->DisableOverlapCheck = record->DisableOverlapCheck;
+    engine::copyFields(*record, *holder, Rooms::kHolderValues);
     FindRoomMesh(*record);
     return &room;
 }

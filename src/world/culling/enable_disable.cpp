@@ -3,7 +3,6 @@
 
 #include <unordered_set>
 
-#include "mapgen/api/room_record_port.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
@@ -12,18 +11,18 @@
 #include "engine/render/light.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/renderers.hpp"
+#include "mapgen/api/room_record.hpp"
 #include "world/culling/culling_rules.hpp"
 #include "world/room_templates.hpp"
 #include "customrooms/api/level_object_service.hpp"
 #include "frontend/api/frontend_services.hpp"
 #include "devices/api/devices_services.hpp"
-#include "events/api/event_services.hpp"
 #include "world/triggers/ambience_room.hpp"
 #include "world/triggers/light_flares.hpp"
 
 namespace world {
 namespace {
-using Kind = Enable_Disable::Kind;
+using Kind = CullingKind;
 
 const std::vector<engine::Component*>& bucket(const std::vector<std::vector<engine::Component*>>& b, Kind k) {
     return b[static_cast<std::size_t>(k)];
@@ -53,10 +52,6 @@ auto byObject(std::optional<float> (*rule)(const engine::GameObject&)) {
 }
 void enable(engine::Component& c, bool on) { c.setEnabled(on); }
 
-bool carriesRoomRecord(const engine::GameObject& object) {
-    const content::RoomRecordPort* rooms = content::roomRecordPort();
-    return rooms && rooms->read(object).has_value();
-}
 }  // namespace
 
 void Enable_Disable::describeMethods(engine::MethodTable& m) const { m.add("Check", &Enable_Disable::Check); }
@@ -70,34 +65,35 @@ void Enable_Disable::start() {
     }
     invokeRepeating("Check", kFirstPass, kPassInterval);
     for (engine::GameObject* object : w.allObjects())
-        if (object->activeInHierarchy() && !object->destroyPending() && carriesRoomRecord(*object))
+        if (object->activeInHierarchy() && !object->destroyPending() && mapgen::roomRecordOf(*object))
             RoomObjects.emplace_back(object);
     for (devices::DoorScriptService* door : w.findObjectsOfType<devices::DoorScriptService>())
         if (door->getDoorGeneration()) DoorObjects.emplace_back(&engine::componentOf(door)->gameObject());
 }
 
-Enable_Disable::Kind Enable_Disable::kindOf(const engine::Component& c) {
-    auto [it, isNew] = kinds_.try_emplace(std::type_index(typeid(c)), Kind::Other);
-    if (!isNew) return it->second;
+const CulledType& Enable_Disable::sortOf(const engine::Component& c) {
+    auto [it, isNew] = kinds_.try_emplace(std::type_index(typeid(c)));
+    CulledType& sort = it->second;
+    if (!isNew) return sort;
     const engine::Component* p = &c;
-    Kind& k = it->second;
-    if (dynamic_cast<const engine::MeshRenderer*>(p)) k = Kind::Mesh;
-    else if (dynamic_cast<const engine::SkinnedMeshRenderer*>(p)) k = Kind::SkinnedMesh;
-    else if (dynamic_cast<const engine::SpriteRenderer*>(p)) k = Kind::Sprite;
-    else if (dynamic_cast<const engine::MeshCollider*>(p)) k = Kind::MeshCollider;
-    else if (dynamic_cast<const engine::BoxCollider*>(p)) k = Kind::BoxCollider;
-    else if (dynamic_cast<const devices::DoorScriptService*>(p)) k = Kind::Door;
-    else if (dynamic_cast<const engine::ParticleEmitter*>(p)) k = Kind::Particles;
-    else if (dynamic_cast<const engine::AudioSource*>(p)) k = Kind::Audio;
-    else if (dynamic_cast<const engine::Animator*>(p)) k = Kind::Animator;
-    else if (dynamic_cast<const devices::TesthandService*>(p)) k = Kind::Testhand;
-    else if (dynamic_cast<const devices::LeverService*>(p)) k = Kind::Lever;
-    else if (dynamic_cast<const devices::LeverRayService*>(p)) k = Kind::LeverRay;
-    else if (dynamic_cast<const engine::Rigidbody*>(p)) k = Kind::Rigidbody;
-    else if (dynamic_cast<const engine::LensFlare*>(p)) k = Kind::Flare;
-    else if (dynamic_cast<const AmbienceRoom*>(p)) k = Kind::RoomEntry;
-    else if (dynamic_cast<const events::RoomEventService*>(p)) k = Kind::RoomEvent;
-    return k;
+    if (dynamic_cast<const engine::MeshRenderer*>(p)) sort.kind = Kind::Mesh;
+    else if (dynamic_cast<const engine::SkinnedMeshRenderer*>(p)) sort.kind = Kind::SkinnedMesh;
+    else if (dynamic_cast<const engine::SpriteRenderer*>(p)) sort.kind = Kind::Sprite;
+    else if (dynamic_cast<const engine::MeshCollider*>(p)) sort.kind = Kind::MeshCollider;
+    else if (dynamic_cast<const engine::BoxCollider*>(p)) sort.kind = Kind::BoxCollider;
+    else if (dynamic_cast<const engine::ParticleEmitter*>(p)) sort.kind = Kind::Particles;
+    else if (dynamic_cast<const engine::AudioSource*>(p)) sort.kind = Kind::Audio;
+    else if (dynamic_cast<const engine::Animator*>(p)) sort.kind = Kind::Animator;
+    else if (dynamic_cast<const engine::Rigidbody*>(p)) sort.kind = Kind::Rigidbody;
+    else if (dynamic_cast<const engine::LensFlare*>(p)) sort.kind = Kind::Flare;
+    else if (dynamic_cast<const AmbienceRoom*>(p)) sort = holdsItsRoom(&AmbienceRoom::playerInside);
+    else if (const CullingKinds* later = world().find<CullingKinds>())
+        for (const auto& entry : *later)
+            if (entry.value.matches(c)) {
+                sort = entry.value;
+                break;
+            }
+    return sort;
 }
 
 // One walk over the scene sorts every component by kind; the passes then read only their own kind,
@@ -105,7 +101,7 @@ Enable_Disable::Kind Enable_Disable::kindOf(const engine::Component& c) {
 Enable_Disable::Buckets Enable_Disable::sortScene() {
     Buckets buckets(static_cast<std::size_t>(Kind::Count));
     for (engine::Component* c : world().findObjectsOfType<engine::Component>(true)) {
-        const Kind k = kindOf(*c);
+        const Kind k = sortOf(*c).kind;
         if (k != Kind::Other) buckets[static_cast<std::size_t>(k)].push_back(c);
     }
     return buckets;
@@ -165,10 +161,8 @@ void Enable_Disable::switchRooms(const Buckets& b) {
     auto holdRoomsAbove = [&held](const engine::Component& c) {
         for (const engine::Transform* t = &c.transform(); t; t = t->parent()) held.insert(&t->gameObject());
     };
-    for (engine::Component* c : bucket(b, Kind::RoomEntry))
-        if (static_cast<AmbienceRoom*>(c)->playerInside()) holdRoomsAbove(*c);
-    for (engine::Component* c : bucket(b, Kind::RoomEvent))
-        if (dynamic_cast<events::RoomEventService*>(c)->eventRunning()) holdRoomsAbove(*c);
+    for (engine::Component* c : bucket(b, Kind::RoomHold))
+        if (sortOf(*c).holdsRoom(*c)) holdRoomsAbove(*c);
 
     auto* hub = world().findObjectOfType<RoomTemplates>();
     const std::string current = hub ? hub->roomName : std::string();

@@ -6,13 +6,15 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "world/culling/culling_kinds.hpp"
 
 namespace world {
 
 // Distance culling on the player object: switches renderers, colliders, doors,
 // devices, sounds, particles, bodies, rooms and generated doors on near the
 // player and off far from it, every 6 s and whenever a caller moves the player
-// far in one step. The two outdoor endings end it for good.
+// far in one step. The two outdoor endings end it for good. Later subsystems'
+// components are culled by the kinds registered on the world (culling_kinds.hpp).
 class Enable_Disable : public engine::Component {
 public:
     // Which passes run; the player's definition sets them.
@@ -46,38 +48,16 @@ public:
     void start() override;
     void describeMethods(engine::MethodTable& m) const override;
 
-    // What a pass sorts the scene's components into.
-    enum class Kind {
-        Other,
-        Mesh,
-        SkinnedMesh,
-        MeshCollider,
-        BoxCollider,
-        Door,
-        Particles,
-        Audio,
-        Animator,
-        Testhand,
-        Lever,
-        LeverRay,
-        Rigidbody,
-        Sprite,
-        Flare,
-        RoomEntry,
-        RoomEvent,
-        Count
-    };
-
 private:
     using Buckets = std::vector<std::vector<engine::Component*>>;
 
-    Kind kindOf(const engine::Component& c);
+    const CulledType& sortOf(const engine::Component& c);
     // Every live component of the scene by kind, those on inactive objects included.
     Buckets sortScene();
     void switchRooms(const Buckets& buckets);
     void outdoorSwitch(std::string_view survivingTag);
 
-    std::unordered_map<std::type_index, Kind> kinds_;
+    std::unordered_map<std::type_index, CulledType> kinds_;
     bool ended_ = false;  // removed itself, or ended by an outdoor switch: passes do nothing
 };
 

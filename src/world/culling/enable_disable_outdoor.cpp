@@ -1,23 +1,16 @@
 // The outdoor endings: the facility gives way to an open-air scene and culling ends for good.
-#include "engine/audio/audio_source.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "customrooms/api/level_object_service.hpp"
-#include "devices/api/devices_services.hpp"
 
 namespace world {
 namespace {
 constexpr float kOutdoorFarClip = 150.0f;
-
-template <class T>
-void switchOnAll(engine::World& w) {
-    for (T* c : w.findObjectsOfType<T>()) engine::componentOf(c)->setEnabled(true);
-}
+constexpr CullingKind kSwitchedBackOn[] = {CullingKind::Mesh,     CullingKind::SkinnedMesh, CullingKind::MeshCollider,
+                                           CullingKind::BoxCollider, CullingKind::Door,  CullingKind::Audio,
+                                           CullingKind::Animator, CullingKind::Testhand, CullingKind::Sprite};
 }  // namespace
 
 void Enable_Disable::EXIT1() { outdoorSwitch("exit1"); }
@@ -35,15 +28,10 @@ void Enable_Disable::outdoorSwitch(std::string_view survivingTag) {
         if (!object.compareTag(survivingTag) && !object.compareTag("Player")) w.destroy(object);
     }
     // What culling may have switched off among what is left comes back on, the exempt things included.
-    switchOnAll<engine::MeshRenderer>(w);
-    switchOnAll<engine::SkinnedMeshRenderer>(w);
-    switchOnAll<engine::MeshCollider>(w);
-    switchOnAll<engine::BoxCollider>(w);
-    switchOnAll<devices::DoorScriptService>(w);
-    switchOnAll<engine::AudioSource>(w);
-    switchOnAll<engine::Animator>(w);
-    switchOnAll<devices::TesthandService>(w);
-    switchOnAll<engine::SpriteRenderer>(w);
+    const Buckets b = sortScene();
+    for (CullingKind kind : kSwitchedBackOn)
+        for (engine::Component* c : b[static_cast<std::size_t>(kind)])
+            if (c->gameObject().activeInHierarchy()) c->setEnabled(true);
     // Until the component is gone at the end of the frame, a caller's Check must not switch things off again.
     ended_ = true;
     w.destroy(*this);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/setup/open_lists.hpp"
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 
@@ -16,7 +17,7 @@ inline const BuiltinSet& templatesOnly() {
     static bool loaded = [] {
         std::string error;
         const auto folder = contentFolder(&error);
-        bool ok = folder && set.load(*folder, false, &error);
+        bool ok = folder && set.load(app::descriptionBuilders(), *folder, false, &error);
         EXPECT_TRUE(ok) << error;
         return ok;
     }();
@@ -29,7 +30,7 @@ inline const BuiltinSet& withAssets() {
     static bool loaded = [] {
         std::string error;
         const auto folder = contentFolder(&error);
-        bool ok = folder && set.load(*folder, true, &error);
+        bool ok = folder && set.load(app::descriptionBuilders(), *folder, true, &error);
         EXPECT_TRUE(ok) << error;
         return ok;
     }();

@@ -5,11 +5,13 @@
 // cell, and a door marker at every opening, so that adjacent rooms' markers meet.
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content/lookup/resources_manager.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
@@ -30,18 +32,18 @@ struct RoomDesc {
     bool box = true;
     bool disableOverlapCheck = false;
     std::string markerTag = "Door1Spawn";
+    bool large = false;
 };
 
 inline engine::TemplatePtr roomTemplateOf(const RoomDesc& desc) {
     return engine::makeTemplate(desc.tag, [desc](engine::GameObject& root) {
         root.setTag(desc.tag);
-        auto& record = root.addComponent<Rooms>();
-        record.roomName = desc.tag;
-        record.zone = desc.zone;
-        record.Shape = desc.shape;
-        record.Commonness = desc.commonness;
-        record.spawnOnce = desc.spawnOnce;
-        record.DisableOverlapCheck = desc.disableOverlapCheck;
+        const engine::FieldValues record{{"roomName", desc.tag}, {"zone", std::vector<int>(desc.zone.begin(), desc.zone.end())},
+                                         {"Shape", desc.shape}, {"Commonness", desc.commonness},
+                                         {"spawnOnce", desc.spawnOnce}, {"Large", desc.large},
+                                         {"DisableOverlapCheck", desc.disableOverlapCheck}};
+        // The benchmarks share this fixture, so a wrong name stops the run instead of failing an assertion.
+        if (std::string error; !engine::writeFields(root.addComponent<Rooms>(), record, &error)) throw std::logic_error(error);
         engine::GameObject& mesh = root.createChild("Mesh");
         mesh.addComponent<engine::MeshRenderer>();
         mesh.addComponent<world::AmbienceRoom>().roomName = desc.tag;

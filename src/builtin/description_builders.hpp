@@ -1,0 +1,41 @@
+#pragma once
+// The kinds of description the built-in set is built from, by name ("rooms",
+// "doors", "player"...): each reads its files below the content folder's
+// "assets/" and builds their templates. The composition root lists them, and
+// the set builds them in that order, which is the catalogue's; adding a kind
+// is a builder of its own and one line there.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/named_registry.hpp"
+#include "engine/core/template.hpp"
+
+namespace builtin {
+
+class MaterialLibrary;
+class PropMeshes;
+struct AnimationSet;
+
+// What a builder reads from and builds with, and what the kinds share: a kind
+// listed earlier may fill the animations a later one names.
+struct DescriptionSource {
+    std::filesystem::path folder;  // <content>/assets
+    MaterialLibrary& materials;
+    PropMeshes& meshes;
+    AnimationSet& animations;
+
+    // A description file below the folder; false, with the reason, when it can't be read.
+    bool read(const std::filesystem::path& file, std::string& text, std::string* error) const;
+    // Reports what is wrong with one of its files: false, with the file and the reason.
+    static bool fail(std::string* error, const std::filesystem::path& file, const std::string& why);
+};
+
+// Adds the kind's templates in description order; false, with the reason, when a
+// description is missing or malformed.
+using DescriptionBuilder =
+    std::function<bool(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error)>;
+using DescriptionBuilders = engine::NamedRegistry<DescriptionBuilder>;
+
+}  // namespace builtin
