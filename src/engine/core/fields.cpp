@@ -14,20 +14,20 @@ std::string unknown(const Component& c, std::string_view name) {
     return c.typeName() + " has no field named '" + std::string(name) + "'";
 }
 
-// The fields' values in the order named; none, with the reason, for a name the class doesn't describe.
-std::optional<FieldValues> readNamed(const Component& c, std::span<const std::string_view> names, std::string* error) {
-    const FieldTable& table = fieldsOf(c);
-    FieldValues out;
-    out.reserve(names.size());
-    for (std::string_view name : names) {
-        const Field* field = table.find(name);
-        if (!field) {
-            fail(error, unknown(c, name));
-            return std::nullopt;
-        }
-        out.push_back({field->name, field->get(c)});
-    }
-    return out;
+// What a copy writes: the target's field and the source's value, all checked before any is written.
+using Staged = std::vector<std::pair<const Field*, FieldValue>>;
+
+bool stage(const Component& from, const Field& source, const Component& to, Staged& staged, std::string* error) {
+    const Field* target = fieldsOf(to).find(source.name);
+    if (!target) return fail(error, unknown(to, source.name));
+    FieldValue value = source.get(from);
+    if (std::string why = target->refusal(value); !why.empty()) return fail(error, to.typeName() + "." + why);
+    staged.emplace_back(target, std::move(value));
+    return true;
+}
+
+void writeStaged(Component& to, const Staged& staged) {
+    for (const auto& [target, value] : staged) target->set(to, value);
 }
 
 template <class T>
@@ -120,12 +120,24 @@ bool writeFields(Component& component, const FieldValues& values, std::string* e
 }
 
 bool copyFields(const Component& from, Component& to, std::string* error) {
-    return writeFields(to, readFields(from), error);
+    Staged staged;
+    for (const Field& source : fieldsOf(from).fields())
+        if (!stage(from, source, to, staged, error)) return false;
+    writeStaged(to, staged);
+    return true;
 }
 
 bool copyFields(const Component& from, Component& to, std::span<const std::string_view> names, std::string* error) {
-    std::optional<FieldValues> values = readNamed(from, names, error);
-    return values && writeFields(to, *values, error);
+    const FieldTable& table = fieldsOf(from);
+    Staged staged;
+    staged.reserve(names.size());
+    for (std::string_view name : names) {
+        const Field* source = table.find(name);
+        if (!source) return fail(error, unknown(from, name));
+        if (!stage(from, *source, to, staged, error)) return false;
+    }
+    writeStaged(to, staged);
+    return true;
 }
 
 }  // namespace engine

@@ -36,12 +36,12 @@ struct RoomDesc {
 };
 
 inline engine::TemplatePtr roomTemplateOf(const RoomDesc& desc) {
-    return engine::makeTemplate(desc.tag, [desc](engine::GameObject& root) {
+    const engine::FieldValues record{{"roomName", desc.tag}, {"zone", std::vector<int>(desc.zone.begin(), desc.zone.end())},
+                                     {"Shape", desc.shape}, {"Commonness", desc.commonness},
+                                     {"spawnOnce", desc.spawnOnce}, {"Large", desc.large},
+                                     {"DisableOverlapCheck", desc.disableOverlapCheck}};
+    return engine::makeTemplate(desc.tag, [desc, record](engine::GameObject& root) {
         root.setTag(desc.tag);
-        const engine::FieldValues record{{"roomName", desc.tag}, {"zone", std::vector<int>(desc.zone.begin(), desc.zone.end())},
-                                         {"Shape", desc.shape}, {"Commonness", desc.commonness},
-                                         {"spawnOnce", desc.spawnOnce}, {"Large", desc.large},
-                                         {"DisableOverlapCheck", desc.disableOverlapCheck}};
         // The benchmarks share this fixture, so a wrong name stops the run instead of failing an assertion.
         if (std::string error; !engine::writeFields(root.addComponent<Rooms>(), record, &error)) throw std::logic_error(error);
         engine::GameObject& mesh = root.createChild("Mesh");
