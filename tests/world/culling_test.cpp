@@ -210,8 +210,8 @@ TEST(CullingKinds, ALaterSubsystemsThingIsCulledOnlyOnceItsKindIsRegistered) {
 TEST(CullingKinds, TheFirstRegisteredKindThatMatchesWins) {
     CullingScene s(false);
     auto& kinds = s.world.findOrProvide<world::CullingKinds>();
-    kinds.add("as levers", world::culledAs<world::DoorScriptService>(world::CullingKind::Lever));
-    kinds.add("as doors", world::culledAs<world::DoorScriptService>(world::CullingKind::Door));
+    kinds.add("as levers", world::culledAs<devices::DoorScriptService>(world::CullingKind::Lever));
+    kinds.add("as doors", world::culledAs<devices::DoorScriptService>(world::CullingKind::Door));
     auto& door = s.place("Door", 500).addComponent<FakeDoor>();
     s.culling->Levers = false;
     s.begin();
