@@ -28,6 +28,17 @@ struct DescriptionSource {
 
     // A description file below the folder; false, with the reason, when it can't be read.
     bool read(const std::filesystem::path& file, std::string& text, std::string* error) const;
+    // A description file read and parsed by parse(text, &why); none, with the
+    // file and the reason, when it can't be read or parsed.
+    template <class Parse>
+    auto parsed(const std::filesystem::path& file, Parse parse, std::string* error) const {
+        std::string text, why;
+        decltype(parse(text, &why)) out;
+        if (!read(file, text, error)) return out;
+        out = parse(text, &why);
+        if (!out) fail(error, file, why);
+        return out;
+    }
     // Reports what is wrong with one of its files: false, with the file and the reason.
     static bool fail(std::string* error, const std::filesystem::path& file, const std::string& why);
 };

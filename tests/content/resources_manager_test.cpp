@@ -6,13 +6,15 @@
 #include "customrooms/api/custom_room_port.hpp"
 #include "items/api/item_icon_port.hpp"
 #include "content/lookup/resources_manager.hpp"
-#include "testkit/mapgen/fake_mapgen.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
 
 using namespace content;
 
 namespace {
 
-using testkit::FakeRoomRecord;
+// The map generator's own record, so that the names the catalogue reads and
+// writes are checked against its description.
+using mapgen::Rooms;
 
 // A stand-in for the inventory's record.
 struct TestItem : engine::Component {
@@ -36,7 +38,7 @@ engine::TemplatePtr room(std::string name, std::string tag, std::array<int, 4> z
                          bool spawnOnce, bool large = false) {
     return engine::makeTemplate(name, [=](engine::GameObject& root) {
         root.setTag(tag);
-        auto& r = root.addComponent<FakeRoomRecord>();
+        auto& r = root.addComponent<Rooms>();
         r.roomName = tag;
         r.zone = zone;
         r.Shape = shape;
@@ -62,8 +64,8 @@ protected:
         world.provide<ItemIconPort>(std::make_shared<TestItemPort>());
         world.provide<CustomRoomPort>(loader);
     }
-    FakeRoomRecord* roomOf(const engine::TemplatePtr& t) {
-        return world.prototypeOf(t).getComponent<FakeRoomRecord>();
+    Rooms* roomOf(const engine::TemplatePtr& t) {
+        return world.prototypeOf(t).getComponent<Rooms>();
     }
 
     std::shared_ptr<TestLoader> loader = std::make_shared<TestLoader>();
@@ -127,7 +129,7 @@ TEST_F(Catalogue, CustomRoomTakesTheBuiltInRoomsPlaceAndRecord) {
     EXPECT_EQ(catalogue.Objects, (std::vector<engine::TemplatePtr>{custom, key1, other, custom}));
     EXPECT_EQ(catalogue.GetObject("room3"), custom);
     EXPECT_EQ(catalogue.GetObject("room2"), other);
-    FakeRoomRecord* record = roomOf(custom);
+    Rooms* record = roomOf(custom);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->roomName, "room3") << "the entry's object name, not its record's room name";
     EXPECT_EQ(record->zone, (std::array<int, 4>{1, 2, 0, 0}));

@@ -17,6 +17,7 @@
 #include "frontend/api/frontend_services.hpp"
 #include "frontend/api/loading_screen_service.hpp"
 #include "items/api/items_status.hpp"
+#include "mapgen/api/room_record.hpp"
 #include "player/api/player_services.hpp"
 #include "save/api/loaded_level_hand_over.hpp"
 #include "save/api/save_services.hpp"
@@ -74,6 +75,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"events::RoomEventService", inScene<events::RoomEventService>(), false},
         {"events::TttService", inScene<events::TttService>(), true},
         {"customrooms::LevelObjectService", inScene<customrooms::LevelObjectService>(), true},
+        {"mapgen::RoomRecord", inScene<mapgen::RoomRecord>(), true},
         {"frontend::AchievementsService", inScene<frontend::AchievementsService>(), false},
         {"frontend::SettingsService", inScene<frontend::SettingsService>(), false},
         {"frontend::LoadingScreenService", inScene<frontend::LoadingScreenService>(), true},

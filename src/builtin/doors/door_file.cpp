@@ -6,10 +6,8 @@
 namespace builtin {
 
 bool buildDoors(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error) {
-    std::string text, why;
-    if (!source.read("doors.json", text, error)) return false;
-    auto doors = parseDoorFile(text, &why);
-    if (!doors) return DescriptionSource::fail(error, "doors.json", why);
+    auto doors = source.parsed("doors.json", parseDoorFile, error);
+    if (!doors) return false;
     if (doors->size() != 2)
         return DescriptionSource::fail(error, "doors.json", "there must be two doors, the ordinary one first");
     for (const DoorDescription& door : *doors) {

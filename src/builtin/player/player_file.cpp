@@ -4,10 +4,8 @@
 namespace builtin {
 
 bool buildPlayer(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error) {
-    std::string text, why;
-    if (!source.read("player.json", text, error)) return false;
-    auto player = parsePlayerFile(text, &why);
-    if (!player) return DescriptionSource::fail(error, "player.json", why);
+    auto player = source.parsed("player.json", parsePlayerFile, error);
+    if (!player) return false;
     built.push_back(makePlayerTemplate(*player, source.materials));
     return true;
 }

@@ -12,10 +12,8 @@ constexpr std::size_t kMaxRoomFiles = 64;
 }  // namespace
 
 bool buildRooms(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error) {
-    std::string text, why;
-    if (!source.read("styles.json", text, error)) return false;
-    auto styles = parseRoomStyles(text, &why);
-    if (!styles) return DescriptionSource::fail(error, "styles.json", why);
+    auto styles = source.parsed("styles.json", parseRoomStyles, error);
+    if (!styles) return false;
 
     std::vector<std::string> files = engine::files::listFiles(source.folder / "rooms", ".json");
     std::sort(files.begin(), files.end());  // the catalogue's order must not depend on the file system
@@ -23,9 +21,10 @@ bool buildRooms(const DescriptionSource& source, std::vector<engine::TemplatePtr
         return DescriptionSource::fail(error, "rooms", "no room files, or too many");
     std::set<std::string> names;
     for (const std::string& name : files) {
-        if (!source.read(std::filesystem::path("rooms") / name, text, error)) return false;
-        auto rooms = parseRoomFile(text, *styles, &why);
-        if (!rooms) return DescriptionSource::fail(error, name, why);
+        auto rooms = source.parsed(
+            std::filesystem::path("rooms") / name,
+            [&](std::string_view text, std::string* why) { return parseRoomFile(text, *styles, why); }, error);
+        if (!rooms) return false;
         for (const RoomDescription& room : *rooms) {
             if (!names.insert(room.name).second)
                 return DescriptionSource::fail(error, name, "room " + room.name + " is described twice");
