@@ -66,9 +66,9 @@ std::string_view fieldKindName(FieldKind kind) {
 }
 
 std::string Field::refusal(const FieldValue& value) const {
-    if (kindOf(value) != kind)
+    if (fieldKindOf(value) != kind)
         return name + " takes " + std::string(fieldKindName(kind)) + ", not " +
-               std::string(fieldKindName(kindOf(value)));
+               std::string(fieldKindName(fieldKindOf(value)));
     if (length == 0) return {};
     if (const std::size_t given = entriesOf(value); given != length)
         return name + " takes " + std::to_string(length) + " entries, not " + std::to_string(given);

@@ -30,7 +30,7 @@ using FieldValue = std::variant<int, float, bool, std::string, Vec3, std::vector
                                 std::vector<std::string>, Handle<GameObject>, TemplatePtr>;
 
 std::string_view fieldKindName(FieldKind kind);
-inline FieldKind kindOf(const FieldValue& value) { return static_cast<FieldKind>(value.index()); }
+inline FieldKind fieldKindOf(const FieldValue& value) { return static_cast<FieldKind>(value.index()); }
 
 namespace field_detail {
 
