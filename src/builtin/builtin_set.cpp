@@ -21,10 +21,10 @@ bool BuiltinSet::load(const DescriptionBuilders& kinds, const std::filesystem::p
     return true;
 }
 
-void BuiltinSet::addTo(content::BuiltinContent& into) const {
+void BuiltinSet::addTo(content::BuiltinContent& into, const Adapt& adapt) const {
     assets_->addTo(into);
     if (materials_) materials_->registerWith(into);
-    for (const engine::TemplatePtr& t : allTemplates()) into.addTemplate(t);
+    for (const engine::TemplatePtr& t : allTemplates()) into.addTemplate(adapt ? adapt(t) : t);
 }
 
 std::span<const engine::TemplatePtr> BuiltinSet::templates(std::string_view kind) const {

@@ -3,6 +3,7 @@
 // materials over them, the animation clips and controllers, and the templates
 // built from the descriptions.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,8 +30,10 @@ public:
               std::string* error);
 
     // Gives the built-in content its clips, pictures, retexturable materials
-    // and its catalogue: every kind's templates, in the order loaded.
-    void addTo(content::BuiltinContent& into) const;
+    // and its catalogue: every kind's templates, in the order loaded, each as
+    // `adapt` makes it when given (the game adds the player's behaviours).
+    using Adapt = std::function<engine::TemplatePtr(const engine::TemplatePtr&)>;
+    void addTo(content::BuiltinContent& into, const Adapt& adapt = {}) const;
 
     // One kind's templates in description order; empty for a kind not loaded.
     std::span<const engine::TemplatePtr> templates(std::string_view kind) const;

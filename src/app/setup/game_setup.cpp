@@ -39,9 +39,8 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
     if (!found) return false;
     const builtin::BuiltinSet& set = *found;
     auto& content = world.provide<content::BuiltinContent>();
-    set.assets().addTo(content);
-    for (const engine::TemplatePtr& t : set.allTemplates())
-        content.addTemplate(t == set.player() ? playerWithBehaviours(t) : t);
+    // The materials go with the rest: a mod retextures the rooms through them.
+    set.addTo(content, [&set](const engine::TemplatePtr& t) { return t == set.player() ? playerWithBehaviours(t) : t; });
     return true;
 }
 
