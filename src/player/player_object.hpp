@@ -1,9 +1,10 @@
 #pragma once
-// Where the player's behaviours sit on the player template's tree: the
-// first-person controller on the player object (tag "Player", beside its
-// character controller and sound source), the camera body's animation and the
-// walk reader on the node the animation moves, and the look-at component on
-// the camera.
+// Where the player's behaviours sit on the player template's tree: on the
+// player object (tag "Player", beside its character controller and sound
+// source) the controller, the health, the zoom, the fog and the heartbeat with
+// a source of its own; on the camera body's node the animation, the footsteps
+// and the walk reader; the shake on the node below it; the look-at component
+// and the blur on the camera.
 namespace engine {
 class GameObject;
 }
@@ -12,8 +13,16 @@ namespace player {
 
 inline constexpr const char* kPlayerTemplate = "FPSController";
 
-// `cameraBody` lies between the eyes and the camera and rests at its parent's
-// origin: its animation bobs it about that point.
-void addPlayerBehaviours(engine::GameObject& root, engine::GameObject& cameraBody, engine::GameObject& camera);
+struct PlayerNodes {
+    engine::GameObject& root;
+    // Between the eyes and the camera, resting at its parent's origin (its
+    // animation bobs it about that point), with a sound source of its own.
+    engine::GameObject& cameraBody;
+    // Between the camera body and the camera, resting at the identity.
+    engine::GameObject& shake;
+    engine::GameObject& camera;
+};
+
+void addPlayerBehaviours(const PlayerNodes& nodes);
 
 }  // namespace player

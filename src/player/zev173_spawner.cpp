@@ -9,6 +9,7 @@
 #include "frontend/loading/zev_loading.hpp"
 #include "player/first_person_controller.hpp"
 #include "player/player_object.hpp"
+#include "player/stamina.hpp"
 
 namespace player {
 
@@ -27,6 +28,7 @@ void ZEV173Spawner::Spawn() {
     engine::Transform& marker = playerSpawn->transform();
     engine::GameObject& spawned = w.instantiate(player, marker.position(), marker.rotation());
     playerSpawned = &spawned;
+    if (auto* stamina = w.findObjectOfType<Stamina>()) stamina->Player = spawned.getComponent<FirstPersonController>();
     auto* screen = loadScreen ? loadScreen->getComponent<frontend::ZEVLoading>() : nullptr;
     if (intro) {
         spawned.setActive(false);

@@ -105,6 +105,11 @@ protected:
     std::optional<engine::RaycastHit> ray(engine::Vec3 from, engine::Vec3 direction, float length) {
         return engine::physics(world).raycast({from, direction}, length);
     }
+    // A room of no zone, which the generator never places: it stands apart, with no openings.
+    bool offTheGrid(const engine::TemplatePtr& t) {
+        const Rooms* r = world.prototypeOf(t).getComponent<Rooms>();
+        return std::all_of(r->zone.begin(), r->zone.end(), [](int zone) { return zone == 0; });
+    }
 
     engine::World world;
 };
@@ -159,6 +164,7 @@ TEST_F(RoomTemplates, EveryRoomStaysInsideItsCellAndOpensExactlyWhereItsShapeDoe
                           {kDown, engine::Vec3::back()}};
     for (const auto& t : testing::templatesOnly().rooms()) {
         SCOPED_TRACE(t->name);
+        if (offTheGrid(t)) continue;
         engine::GameObject& room = place(t);
         const Rooms* record = room.getComponent<Rooms>();
         const auto* entry = room.getComponentInChildren<world::AmbienceRoom>();
@@ -187,6 +193,7 @@ TEST_F(RoomTemplates, EveryRoomStaysInsideItsCellAndOpensExactlyWhereItsShapeDoe
 TEST_F(RoomTemplates, DoorMarkersStandInTheMiddleOfEveryOpeningOnTheFloor) {
     for (const auto& t : testing::templatesOnly().rooms()) {
         SCOPED_TRACE(t->name);
+        if (offTheGrid(t)) continue;
         engine::GameObject& proto = world.prototypeOf(t);
         const Rooms* record = proto.getComponent<Rooms>();
         std::vector<engine::Vec3> found;
@@ -238,6 +245,23 @@ TEST_F(RoomTemplates, SpawnMarkersStandOnTheFloorOfTheRoomsTheLevelStartUses) {
     EXPECT_GE(teleports, 2);
 }
 
+TEST_F(RoomTemplates, ThePocketDimensionStandsApartClosedAndWithoutDoors) {
+    engine::TemplatePtr t = find("room2pd");
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(offTheGrid(t));
+    const Rooms* record = world.prototypeOf(t).getComponent<Rooms>();
+    EXPECT_TRUE(record->spawnOnce);
+    engine::GameObject& room = place(t);
+    for (engine::Transform* child : room.transform().children()) EXPECT_NE(child->gameObject().tag(), "Door1Spawn");
+    auto* entry = room.getComponentInChildren<world::AmbienceRoom>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->roomName, "room2pd");
+    // Where its shape would open, a wall: no way out but the pocket dimension's own.
+    auto hit = ray({0, 1.2f, -kCellSize / 2 - 0.5f}, engine::Vec3::forward(), 3.5f);
+    ASSERT_TRUE(hit);
+    EXPECT_LT(hit->distance, 1.0f);
+}
+
 TEST_F(RoomTemplates, FloorsTellTheFootstepsWhatTheyAreMadeOf) {
     struct Floor {
         const char* room;
@@ -247,7 +271,8 @@ TEST_F(RoomTemplates, FloorsTellTheFootstepsWhatTheyAreMadeOf) {
                             {"room079", "metal"},
                             {"room2tunnel", "rockmoss"},
                             {"room4tunnels", "rockmoss"},
-                            {"room2_lcz_a", "tilefloor"}};
+                            {"room2_lcz_a", "tilefloor"},
+                            {"room2pd", "pdfloor"}};
     for (const Floor& f : floors) {
         SCOPED_TRACE(f.room);
         engine::GameObject& room = place(find(f.room));

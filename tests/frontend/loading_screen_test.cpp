@@ -9,6 +9,7 @@
 #include "creatures/api/creature_services.hpp"
 #include "save/api/save_services.hpp"
 #include "loading_scene.hpp"
+#include "player/blink.hpp"
 #include "player/first_person_controller.hpp"
 #include "player/zev173_spawner.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -159,12 +160,18 @@ TEST(LoadingScreen, OnlyAFreshTouchOrPressAtTheLastStageStartsPlay) {
     }
 }
 
+// What the loading screen asks of the blink meter, in place of the meter on the play screen.
+FakeBlink& standInBlink(engine::World& w) {
+    if (auto* real = w.findObjectOfType<player::Blink>()) w.destroy(*real);
+    return w.createObject("Blink").addComponent<FakeBlink>();
+}
+
 TEST(LoadingScreen, TheTapStartsTheOutbreakAndGivesThePlayerControl) {
     LoadingScene s;
     auto& record = s.record();
     record.mapSeed = 5;
     s.load();
-    auto& blink = s.world.createObject("Blink").addComponent<FakeBlink>();
+    auto& blink = standInBlink(s.world);
     s.world.runFor(2.8);
     ASSERT_TRUE(s.screen().WaitForPlayer);
     auto* hub = s.world.findObjectOfType<world::RoomTemplates>();
@@ -200,7 +207,7 @@ TEST(LoadingScreen, TheIntroShowsTheHiddenPlayerInsteadOfStartingTheOutbreak) {
     auto& introObject = s.world.createObject("Intro");
     introObject.setActive(false);
     s.screen().intro = &introObject;
-    auto& blink = s.world.createObject("Blink").addComponent<FakeBlink>();
+    auto& blink = standInBlink(s.world);
     s.world.runFor(2.8);
     ASSERT_TRUE(s.screen().WaitForPlayer);
     ASSERT_TRUE(s.screen().player);

@@ -28,15 +28,29 @@ struct Picture {
         return {static_cast<float>(texture.rgba[i]), static_cast<float>(texture.rgba[i + 1]), static_cast<float>(texture.rgba[i + 2])};
     }
     // Mean brightness (0..255) of a band of rows, given as shares of the height from the top.
-    float bandBrightness(float from, float to) const {
+    float bandBrightness(float from, float to) const { return brightness(0, 1, from, to); }
+    // The same over a part of the width, as shares from the left.
+    float brightness(float left, float right, float from, float to) const {
         double sum = 0;
         int n = 0;
         for (int y = static_cast<int>(from * texture.height); y < static_cast<int>(to * texture.height); ++y)
-            for (int x = 0; x < texture.width; x += 2, ++n) {
+            for (int x = static_cast<int>(left * texture.width); x < static_cast<int>(right * texture.width); x += 2, ++n) {
                 const engine::Vec3 c = at(x, y);
                 sum += (c.x + c.y + c.z) / 3;
             }
         return n ? static_cast<float>(sum / n) : 0.0f;
+    }
+    // The middle of the view, clear of the meters and the controls.
+    float middle() const { return brightness(0.3f, 0.7f, 0.3f, 0.6f); }
+    // Bright pixels in a rectangle given in pixels from the top left.
+    int lit(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Vec3 c = at(x, y);
+                if (c.x > 150 && c.y > 150 && c.z > 150) ++n;
+            }
+        return n;
     }
     std::size_t colours() const {
         std::set<std::uint32_t> seen;
@@ -123,6 +137,11 @@ TEST_F(PlayRender, TheLoadingScreenAndTheFirstFrameOfPlayShowWhatAPlayerShouldSe
     save(frame(), "frontend_loading_screen_ready");
 
     game->tap();
+    // Play starts with a blink: a moment of black, then the room.
+    const Picture blackout = frame();
+    save(blackout, "frontend_start_blackout");
+    EXPECT_LT(blackout.middle(), 2.0f);
+    game->world.runFor(0.4);
     const Picture play = frame();
     save(play, "frontend_first_play_frame");
     // A lit room: the walls across the middle and the floor below are seen, not black.
@@ -175,4 +194,50 @@ TEST_F(PlayRender, StandingAtADoorButtonShowsTheHandOverIt) {
             if (c.x > 200 && c.y > 200 && c.z > 200) ++lit;
         }
     EXPECT_GT(lit, 40);
+}
+
+TEST_F(PlayRender, TheMetersShowWhatIsLeftAndABlinkBlacksTheViewOutAndFadesBack) {
+    game->startUp();
+    ASSERT_TRUE(game->startNewGame("meters", "42"));
+    game->waitForTap();
+    ASSERT_TRUE(game->screen()->WaitForPlayer);
+    game->tap();
+    game->world.runFor(0.5);
+    // The blink meter's segments in the first row of the upper left, the stamina's in the second.
+    auto blinkSegments = [](const Picture& p) { return p.lit(60, 28, 300, 48); };
+    auto staminaSegments = [](const Picture& p) { return p.lit(60, 62, 300, 82); };
+    const Picture rested = frame();
+    save(rested, "player_meters_full");
+    const int full = staminaSegments(rested);
+    EXPECT_GT(full, 20 * 30);  // a lit segment shows its light face inside a dark rim
+    EXPECT_GT(blinkSegments(rested), full * 8 / 10);
+
+    // Running forward for 2.5 s empties ten segments of twenty.
+    game->input->pressKey(engine::KeyCode::W);
+    game->input->pressKey(engine::KeyCode::LeftShift);
+    game->world.step(engine::World::kHeadlessStep);
+    game->input->releaseKey(engine::KeyCode::LeftShift);
+    game->world.runFor(2.5);
+    game->input->releaseKey(engine::KeyCode::W);
+    const Picture tired = frame();
+    save(tired, "player_meters_after_running");
+    EXPECT_NEAR(static_cast<float>(staminaSegments(tired)) / static_cast<float>(full), 0.5f, 0.1f);
+    EXPECT_LT(blinkSegments(tired), blinkSegments(rested));
+
+    const float open = tired.middle();
+    ASSERT_GT(open, 15.0f);
+    game->input->pressKey(engine::KeyCode::Space);
+    const Picture shut = frame();
+    game->input->releaseKey(engine::KeyCode::Space);
+    save(shut, "player_blink_black");
+    EXPECT_LT(shut.middle(), 2.0f);
+    // The blink refills the meter at once.
+    EXPECT_GT(blinkSegments(shut), blinkSegments(tired));
+    game->world.runFrames(11);
+    const Picture fading = frame();
+    save(fading, "player_blink_fading");
+    EXPECT_GT(fading.middle(), shut.middle() + 2.0f);
+    EXPECT_LT(fading.middle(), open - 2.0f);
+    game->world.runFrames(5);
+    EXPECT_NEAR(frame().middle(), open, open * 0.2f);
 }

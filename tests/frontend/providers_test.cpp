@@ -50,14 +50,15 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
     };
 
     const Provider providers[] = {
-        {"player::HealthService", inScene<player::HealthService>(), false},
-        {"player::StaminaService", inScene<player::StaminaService>(), false},
-        {"player::HeartbeatService", inScene<player::HeartbeatService>(), false},
-        {"player::BlinkService", inScene<player::BlinkService>(), false},
-        {"player::ScreenShakeService", inScene<player::ScreenShakeService>(), false},
-        {"player::MotionBlurService", inScene<player::MotionBlurService>(), false},
+        {"player::HealthService", inScene<player::HealthService>(), true},
+        {"player::StaminaService", inScene<player::StaminaService>(), true},
+        {"player::HeartbeatService", inScene<player::HeartbeatService>(), true},
+        {"player::BlinkService", inScene<player::BlinkService>(), true},
+        {"player::ScreenShakeService", inScene<player::ScreenShakeService>(), true},
+        {"player::MotionBlurService", inScene<player::MotionBlurService>(), true},
         {"player::AnimTestService", inScene<player::AnimTestService>(), true},
         {"player::FirstPersonControllerService", inScene<player::FirstPersonControllerService>(), true},
+        {"player::DieScreenService", inScene<player::DieScreenService>(), false},
         {"items::ItemsStatusService", inScene<items::ItemsStatusService>(), false},
         {"devices::DoorScriptService", inScene<devices::DoorScriptService>(), true},
         {"devices::TesthandService", inScene<devices::TesthandService>(), true},

@@ -4,6 +4,7 @@
 
 #include "engine/physics/rigidbody.hpp"
 #include "player/stamina.hpp"
+#include "player/zoom.hpp"
 #include "player_scene.hpp"
 
 using engine::KeyCode;
@@ -108,6 +109,8 @@ TEST(FirstPersonController, PushesLooseBodiesButNotKinematicOnes) {
 TEST(FirstPersonController, RunningStartsTheViewKickOnlyWhileMoving) {
     for (bool moving : {false, true}) {
         PlayerScene s;
+        // The statue zoom puts any other field of view back at its rest: the kick is seen without it.
+        s.player->getComponent<player::Zoom>()->setEnabled(false);
         const float rest = s.player->getComponentInChildren<engine::Camera>()->fieldOfView;
         if (moving) {
             s.input->pressKey(KeyCode::W);

@@ -12,8 +12,9 @@ TEST(Walk, TellsTheCameraBodyWhetherAndHowThePlayerWalks) {
         bool walk;
         float frequency, amplitude;
     };
+    // The run key is the stamina's toggle: it turns running on, not the key held down itself.
     for (Case c : {Case{false, false, true, false, false, 0.8f, 0.0025f}, Case{true, false, true, false, true, 0.8f, 0.0025f},
-                   Case{true, false, true, true, true, 0.8f, 0.0025f}, Case{true, true, true, false, true, 0.5f, 0.0015f},
+                   Case{true, false, true, true, true, 0.5f, 0.0015f}, Case{true, true, true, false, true, 0.5f, 0.0015f},
                    Case{true, true, false, false, true, 0.8f, 0.0025f}, Case{false, true, true, false, false, 0.5f, 0.0015f}}) {
         PlayerScene s({0, 1, 0}, 0, [&](engine::World& w) {
             w.createObject("Overlay").addComponent<player::Stamina>().run = c.staminaRun;

@@ -7,18 +7,34 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "frontend/scenes/scenes.hpp"
+#include "player/health.hpp"
 #include "player/player_object.hpp"
 
 namespace app {
 
-engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer) {
-    return engine::makeTemplate(builtinPlayer->name, [builtinPlayer](engine::GameObject& root) {
+engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer, std::vector<engine::SpritePtr> bloodDrops) {
+    return engine::makeTemplate(builtinPlayer->name, [builtinPlayer, bloodDrops](engine::GameObject& root) {
         builtinPlayer->build(root);
         engine::Camera* camera = root.getComponentInChildren<engine::Camera>(true);
-        engine::Transform* cameraBody = root.transform().find("CameraBody");
-        if (camera && cameraBody) player::addPlayerBehaviours(root, cameraBody->gameObject(), camera->gameObject());
+        engine::Transform* cameraBody = root.transform().find("Eyes/CameraBody");
+        engine::Transform* shake = cameraBody ? cameraBody->find("CameraShake") : nullptr;
+        if (!camera || !shake) return;
+        player::addPlayerBehaviours({root, cameraBody->gameObject(), shake->gameObject(), camera->gameObject()});
+        root.getComponent<player::Health>()->bloodDrops = bloodDrops;
     });
 }
+
+namespace {
+
+// The pictures of the drops a bleeding player leaves; none without the generated pictures.
+std::vector<engine::SpritePtr> bloodDropPictures(const builtin::BuiltinSet& set) {
+    std::vector<engine::SpritePtr> pictures;
+    for (const char* name : {"blooddrop1.png", "blooddrop2.png"})
+        if (engine::TexturePtr texture = set.assets().texture(name)) pictures.push_back(engine::makeSprite(texture));
+    return pictures;
+}
+
+}  // namespace
 
 const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
     // A cache of what is on disk, not game state: a set is never changed once
@@ -40,7 +56,8 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
     const builtin::BuiltinSet& set = *found;
     auto& content = world.provide<content::BuiltinContent>();
     // The materials go with the rest: a mod retextures the rooms through them.
-    set.addTo(content, [&set](const engine::TemplatePtr& t) { return t == set.player() ? playerWithBehaviours(t) : t; });
+    const std::vector<engine::SpritePtr> drops = bloodDropPictures(set);
+    set.addTo(content, [&set, &drops](const engine::TemplatePtr& t) { return t == set.player() ? playerWithBehaviours(t, drops) : t; });
     return true;
 }
 

@@ -3,7 +3,9 @@
 // built-in content, the open lists the subsystems fill for one another, the
 // scene chain). The app and the end-to-end tests both start a game through it.
 #include <string>
+#include <vector>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/template.hpp"
 
 namespace builtin {
@@ -15,8 +17,9 @@ class World;
 
 namespace app {
 
-// The built-in player with the player's behaviours on its eyes' chain.
-engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer);
+// The built-in player with the player's behaviours on its eyes' chain, and
+// the pictures of the blood drops it leaves.
+engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlayer, std::vector<engine::SpritePtr> bloodDrops);
 
 // The built-in set, read once per program (with or without its generated clips
 // and pictures); null, with the reason, when it can't be read.

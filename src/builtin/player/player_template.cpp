@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
@@ -66,8 +67,10 @@ engine::TemplatePtr makePlayerTemplate(const PlayerDescription& p, MaterialLibra
         r.mesh = body;
         r.setMaterial(bodyMaterial);
 
-        engine::GameObject& cameraBody = root.createChild("CameraBody");
-        cameraBody.transform().setLocalPosition({0, p.eyeHeight, 0});
+        // The camera body rests at the eyes' origin: its animation bobs it about that point.
+        engine::GameObject& eyes = root.createChild("Eyes");
+        eyes.transform().setLocalPosition({0, p.eyeHeight, 0});
+        engine::GameObject& cameraBody = eyes.createChild("CameraBody");
         cameraBody.addComponent<engine::AudioSource>();
         engine::GameObject& shake = cameraBody.createChild("CameraShake");
         engine::GameObject& eye = shake.createChild("MainCamera");
@@ -79,6 +82,7 @@ engine::TemplatePtr makePlayerTemplate(const PlayerDescription& p, MaterialLibra
         camera.clearFlags = engine::CameraClearFlags::SolidColor;
         camera.backgroundColor = engine::Color::black();
         eye.addComponent<engine::AudioListener>();
+        eye.addComponent<engine::GlobalFogEffect>();
 
         engine::GameObject& second = root.createChild("SecondPlayerPoint");
         second.setTag("SecondPlayerPoint");

@@ -1,9 +1,9 @@
 #pragma once
 // The player template: the object tagged "Player" with its character
 // controller, sound source, distance culling and saved identity; below it the
-// body, the camera chain (camera body, shake node, camera) and the second aim
-// point tagged "SecondPlayerPoint". The player's behaviours join it when they
-// are built.
+// body, the camera chain (eyes, camera body with its own sound source, shake
+// node, camera with its fog) and the second aim point tagged
+// "SecondPlayerPoint". The player's behaviours join it when they are built.
 #include <optional>
 #include <string>
 #include <string_view>

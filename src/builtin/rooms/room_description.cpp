@@ -143,8 +143,10 @@ bool readRoom(DescriptionReader& r, const Json& j, const RoomStyles& styles, Roo
         if (marker.name.empty()) r.fail(where, "a marker has neither name nor tag");
     }
     r.text(j, "doorMarker", room.doorMarker, where);
-    if (room.doorMarker != "Door1Spawn" && room.doorMarker != "Door2Spawn")
-        r.fail(where, "doorMarker is neither Door1Spawn nor Door2Spawn");
+    if (room.doorMarker == "none")
+        room.doorMarker.clear();
+    else if (room.doorMarker != "Door1Spawn" && room.doorMarker != "Door2Spawn")
+        r.fail(where, "doorMarker is none, Door1Spawn or Door2Spawn");
     return !r.failed();
 }
 

@@ -73,7 +73,7 @@ struct RoomDescription {
     std::vector<LampSpec> lamps;  // empty: lamps along the corridors and in the middle
     std::vector<PropSpec> props;
     std::vector<MarkerSpec> markers;
-    std::string doorMarker = "Door1Spawn";
+    std::string doorMarker = "Door1Spawn";  // empty: no doors (a room off the grid)
 };
 
 // Styles by name, from the styles file.

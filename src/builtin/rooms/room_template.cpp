@@ -104,7 +104,8 @@ std::shared_ptr<const RoomModel> modelOf(const RoomDescription& room, MaterialLi
     model->lamps = lampsOf(room, plan, openings);
     model->fixtureMesh = meshes.get(PropShape::Box, {1.0f, 0.06f, 0.3f});
     model->fixtureMaterial = materials.textured("LAMP.jpg", engine::Color::white(), room.style.light);
-    model->doors = doorPlaces(room.shape);
+    // A room off the grid has no neighbours to open onto.
+    if (!room.doorMarker.empty()) model->doors = doorPlaces(room.shape);
     model->record = recordValues(room);
     return model;
 }

@@ -2,14 +2,22 @@
 // What earlier subsystems use of the creatures; each creature's component implements its interface.
 namespace creatures {
 
+// The statue: it moves only while nobody sees it.
 class ZEV173AIService {
 public:
     virtual ~ZEV173AIService() = default;
+    // The squad has boxed it ("captured").
+    virtual bool getCaptured() const = 0;
+    // The player blinked: a statue free to move hides for a moment and may close in.
+    virtual void BlinkMoveZEV173() = 0;
 };
 
+// The old creature that carries the player into the pocket dimension.
 class ZEV106AIService {
 public:
     virtual ~ZEV106AIService() = default;
+    // Gives up the chase, falls silent and goes far away until its next rising.
+    virtual void stop() = 0;
 };
 
 // The infection creature's room; while it is not closed its lockdown lasts.
@@ -18,6 +26,10 @@ public:
     virtual ~ZEV008Service() = default;
     // The room's lever has been thrown ("closed").
     virtual bool getClosed() const = 0;
+    // The player's infection, 0 while not infected ("infection").
+    virtual float getInfection() const = 0;
+    // The room's answer to the end of a black screen while the player is inside.
+    virtual void Blink() = 0;
 };
 
 // Places the player, the creatures and the squad for a new game, then tells the

@@ -91,6 +91,17 @@ bool raySphere(Vec3 o, Vec3 d, float radius, float length, float& t) {
     return t >= 0 && t <= length;
 }
 
+// Whether a point in a capsule's own frame lies in it. Bullet's test of a ray
+// against a capsule reports the far side for a ray that starts inside.
+bool insideCapsule(Vec3 o, const btCapsuleShape& capsule) {
+    const int axis = capsule.getUpAxis();
+    const float h = capsule.getHalfHeight();
+    const float along = std::clamp(axis == 0 ? o.x : axis == 1 ? o.y : o.z, -h, h);
+    const Vec3 spine{axis == 0 ? along : 0, axis == 1 ? along : 0, axis == 2 ? along : 0};
+    const float r = capsule.getRadius();
+    return (o - spine).sqrMagnitude() <= r * r;
+}
+
 // Bullet's own narrow test for shapes met here that have no exact test of their own.
 struct ShapeRay : btCollisionWorld::RayResultCallback {
     ShapeRay() {
@@ -181,6 +192,9 @@ private:
             }
             normal = fromBt(pose.getBasis() * toBt(local));
         } else {
+            if (type == CAPSULE_SHAPE_PROXYTYPE &&
+                insideCapsule(fromBt(pose.invXform(toBt(from_))), *static_cast<const btCapsuleShape*>(shape)))
+                return;
             ShapeRay ray;
             ray.m_closestHitFraction = limit_ / length_;
             btTransform a(btQuaternion::getIdentity(), toBt(from_)), b(btQuaternion::getIdentity(), toBt(from_ + dir_ * length_));

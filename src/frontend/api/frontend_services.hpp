@@ -16,6 +16,8 @@ public:
     virtual ~SettingsService() = default;
     virtual bool getEnableLightFlares() const = 0;
     virtual bool getFog() const = 0;
+    // Camera effects switched off for speed ("high_fps").
+    virtual bool getHigh_fps() const = 0;
 };
 
 }  // namespace frontend

@@ -43,11 +43,14 @@ PlayHud createPlayHud(engine::World& world) {
     addControl<engine::OnScreenLookArea>(controls, "LookArea", {0.4f, 0.0f, 0.6f, 1.0f}, Color::clear());
     auto& run = addControl<engine::OnScreenButton>(controls, "RunButton", {0.03f, 0.48f, 0.08f, 0.14f}, kControlTint);
     run.key = engine::KeyCode::LeftShift;
+    auto& blink = addControl<engine::OnScreenButton>(controls, "BlinkButton", {0.03f, 0.64f, 0.08f, 0.14f}, kControlTint);
+    blink.key = engine::KeyCode::Space;
     // A finger on the hand button is the primary pointer going down: the tap that uses things.
     auto& use = addControl<engine::OnScreenButton>(controls, "UseButton", {0.86f, 0.3f, 0.1f, 0.18f}, kControlTint);
     use.key = engine::KeyCode::Mouse0;
     hud.input = &controls;
     hud.staminaButton = run.gameObject().getComponent<engine::ui::Image>();
+    hud.blinkButton = blink.gameObject().getComponent<engine::ui::Image>();
     hud.interactButton = use.gameObject().getComponent<engine::ui::Image>();
     return hud;
 }

@@ -12,13 +12,14 @@ class Text;
 namespace frontend {
 
 // The screen of play: the pop-up line and the on-screen controls for touch
-// screens (move stick, look area, run and use buttons), each control drawn
-// over the region it reacts to.
+// screens (move stick, look area, run, blink and use buttons), each control
+// drawn over the region it reacts to.
 struct PlayHud {
     engine::GameObject* input = nullptr;  // the controls, one object to show and hide
     engine::ui::Text* popup = nullptr;
     engine::ui::Image* interactButton = nullptr;
     engine::ui::Image* staminaButton = nullptr;
+    engine::ui::Image* blinkButton = nullptr;
 };
 
 PlayHud createPlayHud(engine::World& world);

@@ -27,7 +27,8 @@ void darkFacilityLook(engine::World& world) {
     auto* settings = world.system<engine::RenderSettings>();
     if (!settings) return;
     settings->ambientLight = {0.16f, 0.16f, 0.17f, 1};
-    settings->fog = true;
+    // The fog itself is the player camera's, which the fog setting switches.
+    settings->fog = false;
     settings->fogMode = engine::FogMode::Linear;
     settings->fogColor = {0.02f, 0.02f, 0.025f, 1};
     settings->fogStartDistance = 6;
@@ -74,6 +75,7 @@ void buildGenerationScene(engine::World& world) {
     loading.input = hud.input;
     loading.interactButton = hud.interactButton;
     loading.staminaButton = hud.staminaButton;
+    loading.blinkButton = hud.blinkButton;
     loading.Generator = &generatorObject;
     loading.newGameRoot = &generatorObject;
     auto& doors = loading.gameObject().addComponent<mapgen::DoorSpawner>();

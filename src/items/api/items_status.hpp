@@ -9,6 +9,8 @@ public:
     virtual bool getUsing427() const = 0;
     // Seconds the locket has been in use ("timer427").
     virtual float getTimer427() const = 0;
+    // The worn body armour, the divisor of every blow: 1 none, 2 a vest, 3 a fine vest ("wearingVest").
+    virtual int getWearingVest() const = 0;
 };
 
 }  // namespace items

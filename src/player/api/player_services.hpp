@@ -65,6 +65,13 @@ public:
     virtual void ChangeRotation(float rollDegrees) = 0;
 };
 
+// The death screen on the screen overlay, which the health shows a while after a death.
+class DieScreenService {
+public:
+    virtual ~DieScreenService() = default;
+    virtual void Show(const std::string& deathText) = 0;
+};
+
 // The player object's first-person controller.
 class FirstPersonControllerService {
 public:

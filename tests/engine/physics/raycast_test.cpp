@@ -85,10 +85,14 @@ TEST_F(Raycast, HitsTurnedAndRoundShapesExactly) {
         EXPECT_EQ(hit->gameObject, &o);
         EXPECT_NEAR(hit->distance, c.distance, kEps);
         expectVec(hit->normal, c.normal);
-        // From inside the shape the ray goes on to the wall.
+        // From inside the shape, anywhere in it, the ray goes on to the wall or the floor.
         auto out = physics(w).raycast({o.transform().position(), {1, 0, 0}});
         ASSERT_TRUE(out);
         EXPECT_EQ(out->gameObject->name(), "east");
+        const Vec3 within = std::string(c.shape) == "capsule" ? Vec3{0, 0.7f, 0.1f} : Vec3{0, 0.3f, 0.1f};  // in a cap
+        auto down = physics(w).raycast({o.transform().position() + within, {0, -1, 0}});
+        ASSERT_TRUE(down);
+        EXPECT_NE(down->gameObject, &o);
     }
 }
 

@@ -1,16 +1,30 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "creatures/api/creature_services.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/world.hpp"
 
 namespace testkit {
 
-struct FakeStatue : engine::Component, creatures::ZEV173AIService {};
-struct FakeOldCreature : engine::Component, creatures::ZEV106AIService {};
+struct FakeStatue : engine::Component, creatures::ZEV173AIService {
+    bool captured = false;
+    int blinkMoves = 0;
+    bool getCaptured() const override { return captured; }
+    void BlinkMoveZEV173() override { ++blinkMoves; }
+};
+struct FakeOldCreature : engine::Component, creatures::ZEV106AIService {
+    std::vector<double> stops;  // the game times of the calls
+    void stop() override { stops.push_back(world().time().time); }
+};
 struct FakeInfectionRoom : engine::Component, creatures::ZEV008Service {
     bool closed = false;
+    float infection = 0;
+    int blinks = 0;
     bool getClosed() const override { return closed; }
+    float getInfection() const override { return infection; }
+    void Blink() override { ++blinks; }
 };
 // Counts its calls and runs what the test gives it (the real spawner tells the loading screen to go on).
 struct CountingSpawner : engine::Component, creatures::ZEV173SpawnerService {

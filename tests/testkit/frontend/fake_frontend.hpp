@@ -15,8 +15,10 @@ struct FakeAchievements : engine::Component, frontend::AchievementsService {
 struct FakeSettings : engine::Component, frontend::SettingsService {
     bool enableLightFlares = false;
     bool fog = false;
+    bool high_fps = false;
     bool getEnableLightFlares() const override { return enableLightFlares; }
     bool getFog() const override { return fog; }
+    bool getHigh_fps() const override { return high_fps; }
 };
 // Counts what the generator and the door spawner tell the loading screen.
 struct RecordingLoadingScreen : engine::Component, frontend::LoadingScreenService {

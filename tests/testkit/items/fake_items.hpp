@@ -7,8 +7,10 @@ namespace testkit {
 struct FakeItemsStatus : engine::Component, items::ItemsStatusService {
     bool using427 = false;
     float timer427 = 0;
+    int wearingVest = 1;
     bool getUsing427() const override { return using427; }
     float getTimer427() const override { return timer427; }
+    int getWearingVest() const override { return wearingVest; }
 };
 
 }  // namespace testkit

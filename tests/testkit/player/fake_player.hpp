@@ -56,6 +56,14 @@ struct FakeAnimTest : engine::Component, player::AnimTestService {
     std::vector<float> rolls;
     void ChangeRotation(float roll) override { rolls.push_back(roll); }
 };
+struct FakeDieScreen : engine::Component, player::DieScreenService {
+    struct Shown {
+        double at;
+        std::string text;
+    };
+    std::vector<Shown> shown;
+    void Show(const std::string& text) override { shown.push_back({world().time().time, text}); }
+};
 struct FakeController : engine::Component, player::FirstPersonControllerService {
     float m_WalkSpeed = 0;
     void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }

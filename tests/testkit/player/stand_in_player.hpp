@@ -1,7 +1,8 @@
 #pragma once
 // A player template shaped as the built-in one: the object tagged "Player"
 // with its character controller and sound source, the eyes, the camera body's
-// node and the camera, and the player's behaviours on them.
+// node with its own source, the shake node and the camera, and the player's
+// behaviours on them.
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
@@ -23,11 +24,13 @@ inline engine::TemplatePtr standInPlayer() {
         auto& eyes = root.createChild("Eyes");
         eyes.transform().setLocalPosition({0, 0.7f, 0});
         auto& cameraBody = eyes.createChild("CameraBody");
-        auto& eye = cameraBody.createChild("MainCamera");
+        cameraBody.addComponent<engine::AudioSource>();
+        auto& shake = cameraBody.createChild("CameraShake");
+        auto& eye = shake.createChild("MainCamera");
         eye.setTag("MainCamera");
         eye.addComponent<engine::Camera>();
         eye.addComponent<engine::AudioListener>();
-        player::addPlayerBehaviours(root, cameraBody, eye);
+        player::addPlayerBehaviours({root, cameraBody, shake, eye});
     });
 }
 

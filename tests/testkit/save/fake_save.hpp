@@ -15,7 +15,10 @@ struct FakeSave : engine::Component, save::SaveLoadService {
     bool exists = false;
     std::vector<std::string> asked;
     void setCanSave(bool value) override { canSave = value; }
+    bool wrote = false;
     void setSaveName(const std::string& name) override { saveName = name; }
+    std::string getSaveName() const override { return saveName; }
+    bool wroteSaveFile() const override { return wrote; }
     bool LoadGame(const std::string& name) override {
         asked.push_back(name);
         return exists;
