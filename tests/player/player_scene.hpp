@@ -2,6 +2,7 @@
 // A floor, the player built as the game builds it, and the input that drives it.
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -9,7 +10,9 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/widgets.hpp"
 #include "player/first_person_controller.hpp"
+#include "player/play_overlay.hpp"
 #include "testkit/player/stand_in_player.hpp"
 
 namespace playertest {
@@ -20,6 +23,17 @@ inline float signedDegrees(float a) {
     if (a > 180) a -= 360;
     if (a < -180) a += 360;
     return a;
+}
+
+// The play screen's canvas with the player's meters and covers, as the game's scene has them.
+inline player::PlayOverlay addOverlay(engine::World& w) {
+    engine::ui::createCanvas(w, "PlayHud");
+    return player::addPlayOverlay(w);
+}
+
+// Steps until the world's game time reaches `seconds`.
+inline void stepTo(engine::World& w, double seconds) {
+    while (w.time().time + 1e-6 < seconds) w.step(engine::World::kHeadlessStep);
 }
 
 struct PlayerScene {
@@ -45,6 +59,12 @@ struct PlayerScene {
         return o;
     }
 
+    template <class T>
+    T& part() const {
+        T* found = player->getComponentInChildren<T>(true);
+        if (!found) throw std::runtime_error("the player has no such part");
+        return *found;
+    }
     player::FirstPersonController& controller() const { return *player->getComponent<player::FirstPersonController>(); }
     engine::CharacterController& body() const { return *player->getComponent<engine::CharacterController>(); }
     engine::Transform& camera() const { return player->getComponentInChildren<engine::Camera>()->transform(); }
