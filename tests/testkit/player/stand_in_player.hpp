@@ -1,13 +1,14 @@
 #pragma once
 // A player template shaped as the built-in one: the object tagged "Player"
 // with its character controller and sound source, the eyes, the camera body's
-// node with its own source, the shake node and the camera, and the player's
+// node with its own source, the shake node and the camera with its fog, and the player's
 // behaviours on them.
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
 #include "player/player_object.hpp"
 #include "world/culling/enable_disable.hpp"
 
@@ -30,6 +31,7 @@ inline engine::TemplatePtr standInPlayer() {
         eye.setTag("MainCamera");
         eye.addComponent<engine::Camera>();
         eye.addComponent<engine::AudioListener>();
+        eye.addComponent<engine::GlobalFogEffect>();
         player::addPlayerBehaviours({root, cameraBody, shake, eye});
     });
 }
