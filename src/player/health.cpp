@@ -17,17 +17,6 @@
 
 namespace player {
 
-namespace {
-
-// The blow an armour lets through: every vest divides it; a divisor below 1
-// (none is worn by any real item) counts as no armour.
-float armourDivisor(engine::World& w) {
-    const auto* items = engine::findProvider<items::ItemsStatusService>(w);
-    return items ? static_cast<float>(std::max(1, items->getWearingVest())) : 1.0f;
-}
-
-}  // namespace
-
 void Health::describeMethods(engine::MethodTable& m) const { m.add("HealthTick", &Health::HealthTick); }
 
 void Health::start() {
@@ -54,7 +43,9 @@ void Health::hurt(float amount, const std::string& deathText, bool leavesBlood) 
         return;
     }
     noBloodDrop = !leavesBlood;
-    const float effective = amount / armourDivisor(world());
+    // Every vest divides the blow; a divisor below 1 (no real item has one) counts as no armour.
+    const items::ItemsStatusService* worn = items();
+    const float effective = amount / (worn ? static_cast<float>(std::max(1, worn->getWearingVest())) : 1.0f);
     Bloodloss = std::min(Bloodloss + effective, kCeiling);
     Injuries = std::min(Injuries + effective / 10, kCeiling);
     CheckHealth(deathText);
@@ -73,6 +64,12 @@ void Health::dropDecal(const engine::SpritePtr& sprite) {
     if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
 }
 
+const items::ItemsStatusService* Health::items() {
+    // A lookup walks the whole scene: the state found is kept.
+    if (!items_) items_ = engine::findProvider<items::ItemsStatusService>(world());
+    return items_.get();
+}
+
 void Health::keepFinite() {
     Bloodloss = guard_.within(*this, "Bloodloss", Bloodloss, -kCeiling, kCeiling, 0);
     Injuries = guard_.within(*this, "Injuries", Injuries, -kCeiling, kCeiling, 0);
@@ -82,8 +79,8 @@ void Health::keepFinite() {
 void Health::bleed() {
     engine::World& w = world();
     if (Bloodloss == 0) Bloodloss = 1;
-    const auto* items = engine::findProvider<items::ItemsStatusService>(w);
-    const bool locket = items && (items->getUsing427() || items->getTimer427() >= 360);
+    const items::ItemsStatusService* worn = items();
+    const bool locket = worn && (worn->getUsing427() || worn->getTimer427() >= 360);
     if (!locket) Bloodloss = std::min(Bloodloss + Injuries * 0.1f, kCeiling);
     if (noBloodDrop || Bloodloss <= 0) return;
     if (w.random().range(0.0f, 100 - 10 * Injuries) >= 10) return;

@@ -12,6 +12,9 @@
 namespace engine {
 class GameObject;
 }
+namespace items {
+class ItemsStatusService;
+}
 namespace world {
 class RoomTemplates;
 }
@@ -80,12 +83,14 @@ private:
     void deleteOwnSave();
     void bleed();
     void keepFinite();
+    const items::ItemsStatusService* items();
     engine::Routine ShowDeathScreenLater();
     engine::Routine FallIntoPocketDimension();
     engine::Routine ArriveInPocketDimension();
     engine::Routine SettleInPocketDimension();
 
     bool dead_ = false;
+    engine::Handle<items::ItemsStatusService> items_;
     FieldGuard guard_;
 };
 

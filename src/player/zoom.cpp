@@ -31,7 +31,9 @@ void Zoom::start() {
 void Zoom::update() {
     engine::World& w = world();
     if (!health) health = w.findObjectOfType<Health>();
-    engine::Camera* camera = engine::Camera::main(w);
+    // Looking the main camera up walks the whole scene: only when the one kept is gone or off.
+    if (!camera_ || !camera_->isActiveAndEnabled()) camera_ = engine::Camera::main(w);
+    engine::Camera* camera = camera_.get();
     const double t = w.time().time;
     const float dt = w.time().deltaTime;
     const float swing = std::sin(1 + dt / 20);

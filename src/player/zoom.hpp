@@ -3,6 +3,10 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
+namespace engine {
+class Camera;
+}
+
 namespace player {
 
 class Health;
@@ -35,6 +39,9 @@ public:
 
     void start() override;
     void update() override;
+
+private:
+    engine::Handle<engine::Camera> camera_;
 };
 
 }  // namespace player
