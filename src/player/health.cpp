@@ -42,6 +42,7 @@ void Health::hurt(float amount, const std::string& deathText, bool leavesBlood) 
         engine::logWarning("A blow of " + engine::text::formatFloat(amount) + " to the player was refused");
         return;
     }
+    keepFinite();  // a blow on a value of no number would read as a death
     noBloodDrop = !leavesBlood;
     // Every vest divides the blow; a divisor below 1 (no real item has one) counts as no armour.
     const items::ItemsStatusService* worn = items();
