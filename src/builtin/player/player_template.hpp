@@ -21,7 +21,7 @@ struct PlayerDescription {
     float stepOffset = 0.45f;
     float slopeLimit = 50.0f;
     float eyeHeight = 0.7f;  // above the object
-    float fieldOfView = 70.0f;
+    float fieldOfView = 60.0f;  // the rest the statue zoom sways about
     float nearClip = 0.05f;
     float farClip = 90.0f;
     float secondPointHeight = 0.5f;
