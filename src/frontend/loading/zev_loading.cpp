@@ -22,6 +22,7 @@
 #include "frontend/menu/volume_setting.hpp"
 #include "mapgen/doors/door_spawner.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
+#include "world/alarm/start_breach_alarm2.hpp"
 #include "world/room_templates.hpp"
 #include "devices/api/devices_services.hpp"
 #include "world/triggers/ambience_room.hpp"
@@ -220,12 +221,23 @@ void ZEVLoading::AdvanceGenerationStage() {
     }
 }
 
+namespace {
+// The outbreak alarm's volume stands in the start room's doorway, so walking
+// out of the start room stops the alarm.
+void placeAlarmVolume(engine::World& world) {
+    engine::GameObject* alarm = world.findWithTag("start");
+    engine::GameObject* doorway = world.find(world::kAlarmStopMarker);
+    if (alarm && doorway) alarm->transform().setPositionAndRotation(doorway->transform().position(), doorway->transform().rotation());
+}
+}  // namespace
+
 void ZEVLoading::spawnNpcs() {
     setStatus("Generating Map 25%: Spawning NPC's");
     try {
         auto* hub = world().findObjectOfType<world::RoomTemplates>();
         if (!hub) throw StageError("the scene has no world-state hub");
         hub->roomsCount = static_cast<int>(world().findObjectsOfType<world::AmbienceRoom>().size());
+        placeAlarmVolume(world());
         auto* spawner = engine::findProvider<creatures::ZEV173SpawnerService>(world());
         if (!spawner) throw StageError("the scene has no spawner for the player");
         spawner->Spawn();

@@ -4,6 +4,7 @@
 #include "content/lookup/resources_manager.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/nav/nav_mesh_surface.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/ui/graphic.hpp"
@@ -17,6 +18,8 @@
 #include "mapgen/gridwalk/grid_walk_rooms.hpp"
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
+#include "world/music/ambience.hpp"
+#include "world/music/zone_ambience_switch.hpp"
 #include "world/room_templates.hpp"
 
 namespace frontend {
@@ -35,6 +38,28 @@ void darkFacilityLook(engine::World& world) {
     settings->fogEndDistance = 40;
 }
 
+// Every music request of the game, by the room triggers and by the rooms, doors
+// and teleports that ask by name, and the built-in music clip it plays.
+std::vector<world::AmbienceClips> musicTable() {
+    return {{"zone1", "The Dread"}, {"zone2", "HeavyContainment"}, {"zone3", "EntranceZone"}, {"room2sl", "079"},
+            {"049", "Room049"},     {"1123", "1123"},               {"178", "178"},           {"pd", "PD"},
+            {"1499", "1499"},       {"8601", "8601"}};
+}
+
+// The alarm stops when the player walks into this volume; the loading screen
+// moves it to the start room's doorway once the rooms stand.
+void addAlarm(engine::World& world) {
+    auto& alarmObject = world.createObject("StartBreachAlarm");
+    alarmObject.setTag("start");
+    auto& alarm = alarmObject.addComponent<world::StartBreachAlarm2>();
+    alarm.source = &alarmObject.addComponent<engine::AudioSource>();
+    alarm.alarmSource = &alarmObject.addComponent<engine::AudioSource>();
+    alarm.alarmSource->setLoop(true);
+    auto& volume = alarmObject.addComponent<engine::BoxCollider>();
+    volume.setIsTrigger(true);
+    volume.setSize({4, 3, 1});
+}
+
 }  // namespace
 
 void buildGenerationScene(engine::World& world) {
@@ -43,12 +68,13 @@ void buildGenerationScene(engine::World& world) {
     auto& catalogue = world.createObject("ResourcesManager").addComponent<content::ResourcesManager>();
     if (const auto* builtIn = world.find<content::BuiltinContent>()) builtIn->configure(catalogue);
 
-    auto& hubObject = world.createObject("RoomTemplates");
+    auto& hubObject = world.createObject("Templates");
     hubObject.setTag("Rooms");
     auto& hub = hubObject.addComponent<world::RoomTemplates>();
     hubObject.addComponent<mapgen::GridWalkRooms>();
     hub.Door = catalogue.GetObject("DoorPrefab");
     hub.Door2 = catalogue.GetObject("Door2Prefab");
+    hub.stopHidingSource = &hubObject.addComponent<engine::AudioSource>();
 
     auto& generatorObject = world.createObject("Generator");
     auto& generator = generatorObject.addComponent<mapgen::MapGenerator>();
@@ -61,11 +87,9 @@ void buildGenerationScene(engine::World& world) {
 
     auto& breach = world.createObject("StartBreachSounds").addComponent<world::StartBreachSounds>();
     breach.setEnabled(false);  // the tap that starts play switches it on
-    auto& alarmObject = world.createObject("StartBreachAlarm");
-    alarmObject.setTag("start");
-    auto& alarm = alarmObject.addComponent<world::StartBreachAlarm2>();
-    alarm.source = &alarmObject.addComponent<engine::AudioSource>();
-    alarm.alarmSource = &alarmObject.addComponent<engine::AudioSource>();
+    addAlarm(world);
+    world::Ambience& music = world::createMusicPlayer(world, musicTable());
+    world::createZoneAmbience(music.gameObject());
 
     PlayHud hud = createPlayHud(world);
     hub.input = hud.input;

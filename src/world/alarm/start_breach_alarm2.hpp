@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/core/assets.hpp"
@@ -33,5 +34,8 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void describeMethods(engine::MethodTable& m) const override;
 };
+
+// The marker in the start room where the alarm's volume is put once the rooms stand.
+inline constexpr std::string_view kAlarmStopMarker = "AlarmStop";
 
 }  // namespace world

@@ -1,0 +1,138 @@
+// What the game a player starts must hold and do in its scene, beyond the test
+// scenes of each part: the music of the zone the player is in, the zone's
+// ambience loop, the outbreak alarm that stops once the player walks out of the
+// start room. A part that a scene should hold and that the game forgot fails here.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/collider.hpp"
+#include "facility_run.hpp"
+#include "world/alarm/start_breach_alarm2.hpp"
+#include "world/culling/enable_disable.hpp"
+#include "world/music/ambience.hpp"
+#include "world/music/zone_ambience_switch.hpp"
+#include "world/music/zone_ambient.hpp"
+#include "world/room_templates.hpp"
+#include "world/triggers/ambience_room.hpp"
+
+namespace {
+
+using frontendtest::FacilityRun;
+
+std::string clipOf(const engine::AudioSource* source) {
+    return source && source->clip() ? source->clip()->name : std::string("(none)");
+}
+
+bool playing(const engine::AudioSource* source) { return source && source->enabled() && source->isPlaying(); }
+
+class PlayedScene : public ::testing::Test {
+protected:
+    FacilityRun game{true};  // with the generated clips
+    world::RoomTemplates* hub = nullptr;
+    engine::GameObject* player = nullptr;
+
+    void SetUp() override {
+        ASSERT_EQ(game.contentError, "");
+        game.startUp();
+        ASSERT_FALSE(game.newGame("scene", "42").empty());
+        ASSERT_TRUE(game.screen()->WaitForPlayer);
+        game.tap();
+        player = game.player();
+        ASSERT_NE(player, nullptr);
+        hub = game.world.findObjectOfType<world::RoomTemplates>();
+        ASSERT_NE(hub, nullptr);
+    }
+
+    void runFor(double seconds) { game.world.runFor(seconds); }
+
+    // Puts the player in the middle of a room's entry volume, with the room shown.
+    void walkInto(const world::AmbienceRoom& room) {
+        const auto* volume = room.gameObject().getComponent<engine::BoxCollider>();
+        ASSERT_NE(volume, nullptr);
+        player->transform().setPosition(room.transform().transformPoint(volume->center()));
+        player->getComponent<world::Enable_Disable>()->Check();
+        runFor(0.1);
+    }
+
+    const world::AmbienceRoom* roomOfZone(int zone) const {
+        for (const world::AmbienceRoom* room : game.world.findObjectsOfType<world::AmbienceRoom>(true))
+            if (room->zone == zone && room->sound == "zone" + std::to_string(zone + 1)) return room;
+        return nullptr;
+    }
+};
+
+TEST_F(PlayedScene, MusicAndZoneAmbienceFollowThePlayerAcrossZones) {
+    auto* music = game.world.findObjectOfType<world::Ambience>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->gameObject().name(), world::kMusicPlayerObject);
+    auto* zones = game.world.findObjectOfType<world::ZoneAmbienceSwitch>();
+    ASSERT_NE(zones, nullptr);
+
+    // The player starts in the light zone: after the fade its music and its loop play.
+    runFor(2.5);
+    EXPECT_EQ(hub->PlayerZone, 0);
+    EXPECT_TRUE(playing(music->aud.get()));
+    EXPECT_NE(clipOf(music->aud.get()).find("The Dread"), std::string::npos) << clipOf(music->aud.get());
+    const world::ZoneAmbient* light = zones->zones[0].get();
+    EXPECT_TRUE(playing(light->audios.get()));
+    EXPECT_TRUE(light->audios->loop());
+    EXPECT_NE(clipOf(light->audios.get()).find("ventilation"), std::string::npos) << clipOf(light->audios.get());
+
+    // Into the heavy zone: its music after the fade, its loop and arrival sound, the light loop silent.
+    const world::AmbienceRoom* heavyRoom = roomOfZone(1);
+    ASSERT_NE(heavyRoom, nullptr);
+    walkInto(*heavyRoom);
+    EXPECT_EQ(hub->PlayerZone, 1);
+    runFor(2.5);
+    EXPECT_NE(clipOf(music->aud.get()).find("HeavyContainment"), std::string::npos) << clipOf(music->aud.get());
+    EXPECT_TRUE(playing(music->aud.get()));
+    const world::ZoneAmbient* heavy = zones->zones[1].get();
+    EXPECT_TRUE(playing(heavy->audios.get()));
+    EXPECT_NE(clipOf(heavy->audios.get()).find("lowdrone"), std::string::npos) << clipOf(heavy->audios.get());
+    EXPECT_NE(clipOf(heavy->audio2.get()).find("Horror8"), std::string::npos) << clipOf(heavy->audio2.get());
+    EXPECT_FALSE(playing(light->audios.get()));
+
+    // Back in the light zone its loop plays again.
+    const world::AmbienceRoom* lightRoom = roomOfZone(0);
+    ASSERT_NE(lightRoom, nullptr);
+    walkInto(*lightRoom);
+    runFor(2.5);
+    EXPECT_TRUE(playing(light->audios.get()));
+    EXPECT_FALSE(playing(heavy->audios.get()));
+    EXPECT_NE(clipOf(music->aud.get()).find("The Dread"), std::string::npos) << clipOf(music->aud.get());
+}
+
+TEST_F(PlayedScene, TheAlarmSoundsUntilThePlayerWalksOutOfTheStartRoom) {
+    engine::GameObject* alarmObject = game.world.findWithTag("start");
+    ASSERT_NE(alarmObject, nullptr);
+    auto* alarm = alarmObject->getComponent<world::StartBreachAlarm2>();
+    ASSERT_NE(alarm, nullptr);
+    runFor(1);
+    EXPECT_TRUE(playing(alarm->alarmSource.get()));
+    EXPECT_EQ(clipOf(alarm->alarmSource.get()), "Alarm");
+
+    engine::GameObject* doorway = game.world.find(world::kAlarmStopMarker);
+    ASSERT_NE(doorway, nullptr);
+    ASSERT_LT(engine::distance(alarmObject->transform().position(), doorway->transform().position()), 0.01f);
+    // The player starts outside the volume and the alarm keeps sounding there.
+    runFor(3);
+    EXPECT_TRUE(playing(alarm->alarmSource.get()));
+    player->transform().setPosition(doorway->transform().position());
+    runFor(0.2);
+    EXPECT_FALSE(playing(alarm->alarmSource.get()));
+}
+
+TEST_F(PlayedScene, TheHubPlaysItsStopHidingSoundOnASourceTheCullingLeavesAlone) {
+    ASSERT_NE(hub->stopHidingSource.get(), nullptr);
+    EXPECT_NE(clipOf(hub->stopHidingSource.get()).find("Horror15"), std::string::npos);
+    EXPECT_EQ(hub->gameObject().name(), "Templates");
+    // Far from the hub, the culling still leaves the hub's and the music player's sources on.
+    player->transform().setPosition(hub->transform().position() + engine::Vec3{200, 0, 200});
+    player->getComponent<world::Enable_Disable>()->Check();
+    EXPECT_TRUE(hub->stopHidingSource->enabled());
+    EXPECT_TRUE(game.world.findObjectOfType<world::Ambience>()->aud->enabled());
+}
+
+}  // namespace
