@@ -16,6 +16,8 @@
 #include "mapgen/cellgrid/placement_walk.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
 #include "world/triggers/ambience_room.hpp"
+#include "world/triggers/light_flares.hpp"
+#include "world/zones/zone_room.hpp"
 
 namespace builtin {
 namespace {
@@ -140,6 +142,9 @@ void addLamps(engine::GameObject& root, const RoomModel& model) {
         light.color = lamp.desc.color;
         light.intensity = lamp.desc.intensity;
         light.range = lamp.desc.range;
+        // The flare flickers like a tired tube; the culling switches both off far from the player.
+        glow.addComponent<engine::LensFlare>().color = lamp.desc.color;
+        glow.addComponent<world::LightFlares>();
     }
 }
 
@@ -198,6 +203,7 @@ engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrar
         if (std::string error; !engine::writeFields(root.addComponent<mapgen::Rooms>(), model->record, &error))
             engine::logError("Room " + r.name + ": " + error);
         root.addComponent<customrooms::LevelObject>().room = true;
+        root.addComponent<world::ZoneRoom>().zone = r.zones[0] > 0 ? r.zones[0] : 1;
         addShell(root, *model);
         addLamps(root, *model);
         addProps(root, *model);
