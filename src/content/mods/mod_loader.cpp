@@ -184,6 +184,11 @@ void ModLoader::stop(std::string shown) {
 }
 
 void ModLoader::GoBack() {
+    // Without the start-up scene, going back would leave nothing on screen: the stopped load stays with its way back.
+    if (!world().hasScene("GameStart")) {
+        engine::logError("Scene 'GameStart' couldn't be loaded: no scene of that name");
+        return;
+    }
     engine::Settings::global().setString("mod", "original");
     if (request_) request_->cancel();
     world().destroy(gameObject());

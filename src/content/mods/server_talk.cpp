@@ -165,8 +165,13 @@ void ServerTalk::makePanel(const ModInfo& info, const std::string& folder, engin
 }
 
 void ServerTalk::RunMod(engine::GameObject& panel) {
-    engine::Settings::global().setString("mod", panel.name());
     engine::World& w = world();
+    // Without the mod start scene the content owner and the menu stay, so the player keeps a screen to go on from.
+    if (!w.hasScene("ModGame")) {
+        engine::logError("Scene 'ModGame' couldn't be loaded: no scene of that name");
+        return;
+    }
+    engine::Settings::global().setString("mod", panel.name());
     if (const ModRunPort* port = w.find<ModRunPort>())
         for (engine::GameObject* kept : port->replacedObjects(w)) w.destroy(*kept);
     if (LoadFiles* lf = w.findObjectOfType<LoadFiles>()) w.destroy(lf->gameObject());

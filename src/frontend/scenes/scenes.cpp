@@ -4,6 +4,7 @@
 #include "content/lookup/load_files.hpp"
 #include "engine/core/world.hpp"
 #include "frontend/scenes/generation_scene.hpp"
+#include "frontend/scenes/start_scenes.hpp"
 #include "frontend/menu/main_menu_scene.hpp"
 
 namespace frontend {
@@ -16,8 +17,8 @@ void buildOriginalGame(engine::World& world) {
     if (const auto* builtIn = world.find<content::BuiltinContent>()) builtIn->configure(owner);
 }
 
-// Custom room files are read here once their reader exists; until then the
-// start-up goes straight on to the menu.
+// Custom room files are read here (after the built-in set or a mod) once their
+// reader exists; until then the start-up goes straight on to the menu.
 void buildRoomsLoad(engine::World& world) { world.loadScene("MainMenu"); }
 
 }  // namespace
@@ -31,8 +32,11 @@ void registerScenes(engine::World& world) {
                     if (part.scene == name && part.build) part.build(w);
         };
     };
+    world.registerScene("GameStart", withParts("GameStart", buildGameStart));
     world.registerScene("OriginalGame", withParts("OriginalGame", buildOriginalGame));
+    world.registerScene("ModGame", withParts("ModGame", buildModGame));
     world.registerScene("RoomsLoad", withParts("RoomsLoad", buildRoomsLoad));
+    world.registerScene("RoomsLoadMod", withParts("RoomsLoadMod", buildRoomsLoad));
     world.registerScene("MainMenu", withParts("MainMenu", buildMainMenu));
     world.registerScene("GRID_Generation", withParts("GRID_Generation", buildGenerationScene));
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The game's scenes from start-up to play: "OriginalGame" (the built-in content
-// set), "RoomsLoad", "MainMenu" and the generation scene "GRID_Generation".
+// The game's scenes from start-up to play: "GameStart" (the start-up again after
+// a change of content set), "OriginalGame" (the built-in content set) or
+// "ModGame" (a mod), "RoomsLoad" or "RoomsLoadMod", "MainMenu" and the
+// generation scene "GRID_Generation".
 #include <functional>
 #include <string>
 

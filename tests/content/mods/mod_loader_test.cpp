@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "content/lookup/load_files.hpp"
 #include "content/screens/loading_text.hpp"
@@ -26,9 +27,9 @@ namespace {
 // What the mod start scene carries: the content owner with its loader, the
 // loading text, both progress bars and a hidden way back.
 struct ModStart {
-    explicit ModStart(bool original = false) {
+    explicit ModStart(bool original = false, bool withStartUp = true) {
         for (const char* scene : {"RoomsLoadMod", "RoomsLoad", "GameStart", "ModGame"})
-            world.registerScene(scene, [](engine::World&) {});
+            if (withStartUp || std::string_view(scene) != "GameStart") world.registerScene(scene, [](engine::World&) {});
         auto& owner = world.createObject("ContentOwner");
         files = &owner.addComponent<LoadFiles>();
         files->original = original;
@@ -211,6 +212,22 @@ TEST_F(ModLoading, EveryFailureStopsSafelyAndSaysSo) {
         EXPECT_EQ(engine::Settings::global().getString("mod"), "original");
         EXPECT_EQ(start.world.findObjectOfType<LoadFiles>(), nullptr);
     }
+}
+
+TEST_F(ModLoading, WithoutTheStartUpSceneTheWayBackKeepsTheStoppedLoadOnScreen) {
+    choose("Missing");
+    ModStart start(false, false);
+    ASSERT_TRUE(start.settle());
+    ASSERT_TRUE(start.back->activeSelf());
+    engine::LogCapture log;
+    start.loader->GoBack();
+    start.world.runFrames(2);
+    EXPECT_NE(start.world.findObjectOfType<LoadFiles>(), nullptr);
+    EXPECT_TRUE(start.back->activeSelf());
+    EXPECT_EQ(start.text->text, "Download failed\n'Mod.json'");
+    EXPECT_EQ(engine::Settings::global().getString("mod"), "Missing");
+    ASSERT_EQ(log.lines(engine::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.lines(engine::LogLevel::Error)[0].find("'GameStart'"), std::string::npos);
 }
 
 TEST_F(ModLoading, OnlyASingleFolderNameBecomesAPathOrAnAddress) {

@@ -33,12 +33,13 @@ engine::TemplatePtr modPanel() {
 // The main menu's mods window with its browser, beside a content owner whose
 // mod supplies the default picture.
 struct ModsWindow {
-    explicit ModsWindow(bool builtInContent = false) {
-        world.registerScene("ModGame", [](engine::World& w) {
-            auto& owner = w.createObject("ContentOwner");
-            owner.addComponent<LoadFiles>();
-            owner.addComponent<ModLoader>();
-        });
+    explicit ModsWindow(bool builtInContent = false, bool withModStart = true) {
+        if (withModStart)
+            world.registerScene("ModGame", [](engine::World& w) {
+                auto& owner = w.createObject("ContentOwner");
+                owner.addComponent<LoadFiles>();
+                owner.addComponent<ModLoader>();
+            });
         world.registerScene("RoomsLoadMod", [](engine::World&) {});
         auto& owner = world.createObject("ContentOwner");
         content = &owner.addComponent<LoadFiles>();
@@ -291,6 +292,26 @@ TEST_F(ModBrowser, RunningAModChoosesItAndRestartsOnIt) {
     EXPECT_FALSE(services);
     EXPECT_FALSE(oldContent);
     EXPECT_EQ(w.world.findObjectsOfType<LoadFiles>().size(), 1u);  // the new scene's own
+}
+
+TEST_F(ModBrowser, WithoutTheModStartSceneRunningAModLeavesTheMenuAndItsContent) {
+    serveList(R"({"modFolders":["NightShift"]})");
+    ModsWindow w(false, false);
+    w.open();
+    ASSERT_TRUE(w.settle());
+    auto port = std::make_shared<FakeLaterSubsystems>();
+    port->menu = &w.world.createObject("MainMenu");
+    w.world.provide<ModRunPort>(port);
+    engine::Handle<LoadFiles> oldContent = w.content;
+    const std::string before = engine::Settings::global().getString("mod", "original");
+    engine::LogCapture log;
+    w.talk->RunMod(*w.panels().front());
+    w.world.runFrames(2);
+    EXPECT_TRUE(oldContent);
+    EXPECT_TRUE(port->menu);
+    EXPECT_EQ(engine::Settings::global().getString("mod", "original"), before);
+    ASSERT_EQ(log.lines(engine::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.lines(engine::LogLevel::Error)[0].find("'ModGame'"), std::string::npos);
 }
 
 TEST_F(ModBrowser, AListedModIsDownloadedInstalledAndPlayed) {
