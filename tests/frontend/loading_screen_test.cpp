@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/providers.hpp"
+#include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/nav/nav_mesh_surface.hpp"
+#include "engine/render/mesh_builders.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "frontend/play/gm.hpp"
 #include "creatures/api/creature_services.hpp"
@@ -332,6 +334,38 @@ TEST(LoadingScreen, ALoadedLevelGetsItsNavigationAndEndsWithoutTheTap) {
     EXPECT_TRUE(std::find(seen.begin(), seen.end(), kClick) == seen.end());
     EXPECT_TRUE(stageLines(log).empty());
     EXPECT_EQ(s.world.findObjectOfType<frontend::MainMenuPreferences>(true), nullptr);
+}
+
+// A shut door of the rebuilt level must not cut the walkable floor in two: the
+// doors are out of the navigation build and back as they were after it.
+TEST(LoadingScreen, TheNavigationIsBuiltThroughTheDoors) {
+    LoadingScene s;
+    s.record().loadSave = "slot";
+    s.load();
+    auto& save = s.world.createObject("Save").addComponent<FakeSave>();
+    save.exists = true;
+    s.world.runFor(1.0);
+    // A door leaf across the whole floor.
+    auto& door = s.world.createObject("Door");
+    door.addComponent<devices::DoorScript>();
+    auto& leaf = door.createChild("Leaf");
+    leaf.transform().setPosition({0, 1, -4});
+    auto& leafCollider = leaf.addComponent<engine::MeshCollider>();
+    leafCollider.setSharedMesh(engine::makeBoxMesh({16, 2, 0.5f}));
+
+    s.screen().Load();
+    s.statusesFor(0.5);
+    ASSERT_TRUE(s.world.findObjectOfType<engine::NavMeshSurface>()->hasData());
+    EXPECT_TRUE(leafCollider.enabled());
+
+    auto& walker = s.world.createObject("Walker");
+    auto& agent = walker.addComponent<engine::NavMeshAgent>();
+    agent.setSpeed(3);
+    ASSERT_TRUE(agent.warp({0, 0, -7}));
+    agent.setDestination({0, 0, 0});
+    s.world.runFor(8.0);
+    const engine::Vec3 at = walker.transform().position();
+    EXPECT_LT(engine::distance(engine::Vec3{at.x, 0, at.z}, engine::Vec3{0, 0, 0}), 0.5f) << at.x << "," << at.z;
 }
 
 TEST(LoadingScreen, ASlideshowOnlyInstanceTouchesNothingElse) {
