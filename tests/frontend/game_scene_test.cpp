@@ -19,6 +19,7 @@
 #include "engine/render/light.hpp"
 #include "world/room_templates.hpp"
 #include "world/triggers/light_flares.hpp"
+#include "world/triggers/time_disabler.hpp"
 #include "world/triggers/ambience_room.hpp"
 
 namespace {
@@ -159,6 +160,21 @@ TEST_F(PlayedScene, TheLampsNearThePlayerFlicker) {
         greys.push_back(flare->color.r);
     }
     EXPECT_NE(*std::min_element(greys.begin(), greys.end()), *std::max_element(greys.begin(), greys.end()));
+}
+
+TEST_F(PlayedScene, TheStatuesTeleportPointsLeaveTheSearchesForAWhileWhenUsed) {
+    std::vector<engine::GameObject*> points = game.world.findGameObjectsWithTag(world::kTeleportPointTag);
+    ASSERT_FALSE(points.empty());
+    for (engine::GameObject* point : points) EXPECT_NE(point->getComponent<world::TimeDisabler>(), nullptr) << point->name();
+    // The nearest, whose room stays shown while the player stands still.
+    engine::GameObject* used = points.front();
+    const engine::Vec3 at = player->transform().position();
+    for (engine::GameObject* p : points)
+        if (engine::distance(p->transform().position(), at) < engine::distance(used->transform().position(), at)) used = p;
+    used->getComponent<world::TimeDisabler>()->StartTimer();
+    EXPECT_EQ(game.world.findGameObjectsWithTag(world::kTeleportPointTag).size(), points.size() - 1);
+    runFor(30.1);
+    EXPECT_TRUE(used->compareTag(world::kTeleportPointTag));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "mapgen/cellgrid/rooms.hpp"
 #include "world/triggers/ambience_room.hpp"
 #include "world/triggers/light_flares.hpp"
+#include "world/triggers/time_disabler.hpp"
 #include "world/zones/zone_room.hpp"
 
 namespace builtin {
@@ -170,6 +171,8 @@ void addMarkers(engine::GameObject& root, const RoomModel& model) {
     for (const MarkerSpec& desc : model.room.markers) {
         engine::GameObject& marker = root.createChild(desc.name);
         if (!desc.tag.empty()) marker.setTag(desc.tag);
+        // A soldier who reaches a teleport point takes it out of the searches for a while.
+        if (desc.tag == world::kTeleportPointTag) marker.addComponent<world::TimeDisabler>();
         marker.transform().setLocalPosition(desc.at);
         marker.transform().setLocalEulerAngles({0, desc.turn, 0});
     }

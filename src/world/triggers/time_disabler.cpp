@@ -15,7 +15,7 @@ void TimeDisabler::StartTimer() {
 
 void TimeDisabler::RestoreTagLater() {
     if (!disabled) return;
-    gameObject().setTag("ZEV173Teleport");
+    gameObject().setTag(kTeleportPointTag);
     disabled = false;
 }
 
