@@ -23,6 +23,8 @@ public:
     std::vector<engine::SpritePtr> roomSprites;
     int maxSpawnX = 0;
     int maxSpawnZ = 0;
+
+    bool getRoom() const override { return room; }
 };
 
 }  // namespace customrooms

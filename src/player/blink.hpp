@@ -43,7 +43,7 @@ public:
 
     void setLightBlink(float seconds) override { LightBlink = seconds; }
     void EnableBlackScreenForTime(float seconds) override;
-    void EnableWhiteScreenForTime(float seconds);
+    void EnableWhiteScreenForTime(float seconds) override;
     // A blink: the meter refills, the statues may move, the screen goes black for a moment.
     void BlinkNow();
 

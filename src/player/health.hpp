@@ -57,6 +57,10 @@ public:
     bool noBloodDrop = false;
 
     float getBloodloss() const override { return Bloodloss; }
+    void setBloodloss(float value) override { Bloodloss = value; }
+    void setInjuries(float value) override { Injuries = value; }
+    bool getGodmode() const override { return godmode; }
+    void setGodmode(bool value) override { godmode = value; }
     void setNoBlurChange(bool value) override { noBlurChange = value; }
 
     // Damage that bleeds; kills pass very large amounts.

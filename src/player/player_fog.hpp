@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "player/api/player_services.hpp"
 
 namespace engine {
 class GlobalFogEffect;
@@ -15,9 +16,11 @@ namespace player {
 // on the player's view, the lamps' flares, and the camera effects; the fog
 // again whenever it is asked. Without a settings screen the stored defaults
 // hold: fog, flares and effects on.
-class PlayerFog : public engine::Component {
+class PlayerFog : public engine::Component, public PlayerFogService {
 public:
     engine::Handle<engine::GlobalFogEffect> globalFog;
+
+    engine::GlobalFogEffect* getGlobalFog() const override { return globalFog.get(); }
 
     void ChangeFog(const frontend::SettingsService& settings);
 

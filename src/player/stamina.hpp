@@ -52,6 +52,8 @@ public:
     int getMaxStamina() const override { return maxStamina; }
     int getStamina() const override { return m; }
     void ChangeMaxStamina(int max) override;
+    bool getInfinityStamina() const override { return infinityStamina; }
+    void setInfinityStamina(bool value) override { infinityStamina = value; }
     // The boost: sprinting at will for a minute, then death.
     void SuperMan(bool on);
     void StaminaEffectTick();

@@ -1,6 +1,16 @@
 #pragma once
 // What earlier subsystems use of the creatures; each creature's component implements its interface.
+#include <string>
+
 namespace creatures {
+
+// The name marker on every figure of the game, character or creature.
+class NPCService {
+public:
+    virtual ~NPCService() = default;
+    // The name the figure is shown under ("NPCName").
+    virtual std::string getNPCName() const = 0;
+};
 
 // The statue: it moves only while nobody sees it.
 class ZEV173AIService {

@@ -1,13 +1,19 @@
 #pragma once
 // What the world layer uses of the front end's game-scene screens.
 #include <string>
+#include <vector>
 
 namespace frontend {
 
+// The achievement registry of the running game.
 class AchievementsService {
 public:
     virtual ~AchievementsService() = default;
     virtual void GetAchievement(const std::string& id) = 0;
+    // The ids unlocked in this game, each once ("achievementsAcquired").
+    virtual const std::vector<std::string>& getAchievementsAcquired() const = 0;
+    // The AchID of every entry of the registry ("achievementsList"), in its order.
+    virtual std::vector<std::string> getAchIDs() const = 0;
 };
 
 // The settings screen in the game scene.

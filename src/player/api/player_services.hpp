@@ -4,6 +4,10 @@
 // (engine::findProvider); none of them holds state.
 #include <string>
 
+namespace engine {
+class GlobalFogEffect;
+}
+
 namespace player {
 
 // The player's condition. Its object also carries the player's audio source,
@@ -16,6 +20,11 @@ public:
     virtual void setNoBlurChange(bool value) = 0;
     // 999999 is lethal outside god mode; the death screen shows the text.
     virtual void ChangeHealth(float amount, const std::string& deathText) = 0;
+    virtual void setBloodloss(float value) = 0;
+    virtual void setInjuries(float value) = 0;
+    // While set, damage is ignored ("godmode").
+    virtual bool getGodmode() const = 0;
+    virtual void setGodmode(bool value) = 0;
 };
 
 class StaminaService {
@@ -26,6 +35,9 @@ public:
     virtual int getStamina() const = 0;
     // Makes `value` the maximum, lowers the current stamina to it and hides the meter above it.
     virtual void ChangeMaxStamina(int value) = 0;
+    // While set, running never tires ("infinityStamina").
+    virtual bool getInfinityStamina() const = 0;
+    virtual void setInfinityStamina(bool value) = 0;
 };
 
 class HeartbeatService {
@@ -42,6 +54,8 @@ public:
     virtual void setLightBlink(float seconds) = 0;
     // A forced blink: the screen stays black for that long, then the blink meter is full.
     virtual void EnableBlackScreenForTime(float seconds) = 0;
+    // A flash: the screen is white for that long, then fades out.
+    virtual void EnableWhiteScreenForTime(float seconds) = 0;
 };
 
 class ScreenShakeService {
@@ -70,6 +84,14 @@ class DieScreenService {
 public:
     virtual ~DieScreenService() = default;
     virtual void Show(const std::string& deathText) = 0;
+};
+
+// The player's fog: it applies the fog setting to the player camera's fog effect.
+class PlayerFogService {
+public:
+    virtual ~PlayerFogService() = default;
+    // The camera's fog effect ("globalFog"), or none.
+    virtual engine::GlobalFogEffect* getGlobalFog() const = 0;
 };
 
 // The player object's first-person controller.

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "creatures/api/creature_services.hpp"
@@ -25,6 +26,10 @@ struct FakeInfectionRoom : engine::Component, creatures::ZEV008Service {
     bool getClosed() const override { return closed; }
     float getInfection() const override { return infection; }
     void Blink() override { ++blinks; }
+};
+struct FakeNPC : engine::Component, creatures::NPCService {
+    std::string NPCName;
+    std::string getNPCName() const override { return NPCName; }
 };
 // Counts its calls and runs what the test gives it (the real spawner tells the loading screen to go on).
 struct CountingSpawner : engine::Component, creatures::ZEV173SpawnerService {

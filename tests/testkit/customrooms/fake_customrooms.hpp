@@ -4,6 +4,9 @@
 
 namespace testkit {
 
-struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {};
+struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {
+    bool room = false;
+    bool getRoom() const override { return room; }
+};
 
 }  // namespace testkit

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,17 @@
 
 namespace testkit {
 
+// Every grant in order; the registry's ids are the test's to set.
 struct FakeAchievements : engine::Component, frontend::AchievementsService {
     std::vector<std::string> granted;
-    void GetAchievement(const std::string& id) override { granted.push_back(id); }
+    std::vector<std::string> acquired;
+    std::vector<std::string> ids;
+    void GetAchievement(const std::string& id) override {
+        granted.push_back(id);
+        if (std::find(acquired.begin(), acquired.end(), id) == acquired.end()) acquired.push_back(id);
+    }
+    const std::vector<std::string>& getAchievementsAcquired() const override { return acquired; }
+    std::vector<std::string> getAchIDs() const override { return ids; }
 };
 struct FakeSettings : engine::Component, frontend::SettingsService {
     bool enableLightFlares = false;

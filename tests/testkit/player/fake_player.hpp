@@ -12,16 +12,25 @@ namespace testkit {
 
 struct FakeHealth : engine::Component, player::HealthService {
     float Bloodloss = 0;
+    float Injuries = 0;
+    bool godmode = false;
     bool noBlurChange = false;
     std::vector<std::pair<float, std::string>> hits;
     float getBloodloss() const override { return Bloodloss; }
+    void setBloodloss(float value) override { Bloodloss = value; }
+    void setInjuries(float value) override { Injuries = value; }
+    bool getGodmode() const override { return godmode; }
+    void setGodmode(bool value) override { godmode = value; }
     void setNoBlurChange(bool value) override { noBlurChange = value; }
     void ChangeHealth(float amount, const std::string& text) override { hits.emplace_back(amount, text); }
 };
 struct FakeStamina : engine::Component, player::StaminaService {
     int maxStamina = 19;
     int m = 19;
+    bool infinityStamina = false;
     std::vector<int> changes;
+    bool getInfinityStamina() const override { return infinityStamina; }
+    void setInfinityStamina(bool value) override { infinityStamina = value; }
     int getMaxStamina() const override { return maxStamina; }
     int getStamina() const override { return m; }
     void ChangeMaxStamina(int value) override {
@@ -37,8 +46,10 @@ struct FakeHeartbeat : engine::Component, player::HeartbeatService {
 struct FakeBlink : engine::Component, player::BlinkService {
     float LightBlink = 0;
     std::vector<float> blackouts;
+    std::vector<float> flashes;
     void setLightBlink(float seconds) override { LightBlink = seconds; }
     void EnableBlackScreenForTime(float seconds) override { blackouts.push_back(seconds); }
+    void EnableWhiteScreenForTime(float seconds) override { flashes.push_back(seconds); }
 };
 struct FakeShake : engine::Component, player::ScreenShakeService {
     struct Shake {
