@@ -58,6 +58,8 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
     // The materials go with the rest: a mod retextures the rooms through them.
     const std::vector<engine::SpritePtr> drops = bloodDropPictures(set);
     set.addTo(content, [&set, &drops](const engine::TemplatePtr& t) { return t == set.player() ? playerWithBehaviours(t, drops) : t; });
+    // Clips that scenes hand to what plays them, as the wake-up's.
+    world.provide<builtin::AnimationSet>(set.animations());
     return true;
 }
 

@@ -8,6 +8,9 @@
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
 #include "events/hand_icons.hpp"
+#include "frontend/console/console_commands.hpp"
+#include "frontend/console/console_words.hpp"
+#include "frontend/play/wake_up.hpp"
 #include "frontend/scenes/scenes.hpp"
 #include "player/game_scene_parts.hpp"
 #include "world/culling/culling_kinds.hpp"
@@ -24,13 +27,39 @@ void addCullingKinds(world::CullingKinds& kinds) {
     kinds.add("RoomEvent", world::holdsItsRoom(&events::RoomEventService::eventRunning));
 }
 
+// In the order the console's help lists them. A subsystem that lands puts its
+// own command in place of the console's stand-in for it.
+void addConsoleCommands(frontend::ConsoleCommands& commands) {
+    namespace console = frontend::console;
+    for (frontend::ConsoleCommand& c : std::vector<frontend::ConsoleCommand>{
+             console::teleport(),          console::standIn("106speed"), console::standIn("106state"),
+             console::standIn("enable106"), console::standIn("disable106"), console::standIn("173speed"),
+             console::standIn("173state"), console::standIn("enable173"), console::standIn("disable173"),
+             console::godmode(),           console::infinitestamina(),   console::stopsound(),
+             console::heal(),              console::kill(),              console::standIn("infect"),
+             console::injure(),            console::standIn("spawnitem"), console::itemlist(),
+             console::standIn("spawn"),    console::npclist(),           console::unlockachievements(),
+             console::help(),              console::remdoors(),          console::standIn("remitems"),
+             console::standIn("remnpc"),   console::remth(),             console::remrooms()})
+        commands.RegisterCommand(std::move(c.name), std::move(c.handler), std::move(c.helpText));
+}
+
+// The wake-up clip is content: the camera body's motion as the player gets up.
+void giveWakeUpItsClip(engine::World& w) {
+    auto* wake = w.findObjectOfType<frontend::WakeUp>(true);
+    const auto* animations = w.find<builtin::AnimationSet>();
+    if (wake && animations) wake->clip = animations->clip("WakeUp");
+}
+
 }  // namespace
 
 void fillOpenLists(engine::World& world) {
     addCullingKinds(world.findOrProvide<world::CullingKinds>());
+    addConsoleCommands(world.findOrProvide<frontend::ConsoleCommands>());
     auto& parts = world.findOrProvide<frontend::SceneParts>();
     player::addSceneParts(parts);
     events::addSceneParts(parts);
+    parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
 }
 
 builtin::DescriptionBuilders descriptionBuilders() {

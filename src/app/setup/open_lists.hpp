@@ -9,7 +9,7 @@ class World;
 
 namespace app {
 
-// The world's culling kinds and scene parts for the real game.
+// The world's culling kinds, console commands and scene parts for the real game.
 void fillOpenLists(engine::World& world);
 
 // The kinds of description the built-in set is built from, in catalogue order.

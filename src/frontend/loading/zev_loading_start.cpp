@@ -1,12 +1,15 @@
 // The tap that ends the loading screen of a new game and starts play.
+#include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "frontend/loading/zev_loading.hpp"
+#include "frontend/play/wake_up.hpp"
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
 #include "world/culling/enable_disable.hpp"
@@ -53,7 +56,21 @@ void ZEVLoading::startIntro() {
     if (intro) intro->setActive(true);
     if (!player) return;
     player->setActive(true);
+    WakeUp* wake = intro ? intro->getComponent<WakeUp>() : nullptr;
+    // The camera body wakes up: it plays the intro's clip on a player of its own.
+    engine::Animation* anim = nullptr;
+    if (auto* body = player->getComponentInChildren<player::AnimTestService>(); body && wake && wake->clip) {
+        anim = &engine::componentOf(body)->gameObject().addComponent<engine::Animation>();
+        anim->clip = wake->clip;
+        anim->addClip(wake->clip);
+        anim->play();
+    }
+    if (auto* fog = player->getComponent<player::PlayerFogService>()) {
+        if (auto* effect = fog->getGlobalFog()) effect->setEnabled(false);
+        engine::componentOf(fog)->setEnabled(false);
+    }
     if (auto* camera = player->getComponentInChildren<engine::Camera>()) camera->farClipPlane = kIntroFarClip;
+    if (wake) wake->WakeUpAnim = anim;
 }
 
 void ZEVLoading::startOutbreak() {

@@ -5,24 +5,15 @@
 #include "engine/ui/widgets.hpp"
 #include "frontend/menu/game_start.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
+#include "frontend/play/screen_widgets.hpp"
 
 namespace frontend {
 
 namespace {
 
 using engine::Color;
-using engine::Vec2;
 
 constexpr Color kBackdrop{0.05f, 0.05f, 0.06f, 1};
-constexpr Color kLight{0.85f, 0.85f, 0.85f, 1};
-
-engine::ui::Text& lightText(engine::GameObject& parent, const char* name, const char* text, Vec2 at, Vec2 size, int fontSize) {
-    engine::ui::Text& t = engine::ui::createText(parent, name, text, at, size, fontSize);
-    t.color = kLight;
-    t.alignment = engine::ui::TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
-}
 
 }  // namespace
 

@@ -9,6 +9,9 @@ public:
     bool easy = false;
     bool normal = false;
     bool hard = false;
+
+    // "Safe", "Euclid", "Keter", or "null" when none is set.
+    const char* GetDifficuty() const { return easy ? "Safe" : normal ? "Euclid" : hard ? "Keter" : "null"; }
 };
 
 }  // namespace frontend

@@ -27,11 +27,23 @@ Control& addControl(engine::GameObject& group, const char* name, engine::ScreenR
     return control;
 }
 
+// A button that holds a key, with a word on it saying what it does.
+void keyButton(engine::GameObject& group, const char* name, engine::ScreenRegion region, engine::KeyCode key, const char* word) {
+    auto& button = addControl<engine::OnScreenButton>(group, name, region, kControlTint);
+    button.key = key;
+    auto& label = engine::ui::createText(button.gameObject(), "Label", word, {0, 0}, {0, 0}, 22);
+    label.rectTransform()->stretchToParent();
+    label.color = Color{1, 1, 1, 0.6f};
+    label.alignment = engine::ui::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+}
+
 }  // namespace
 
 PlayHud createPlayHud(engine::World& world) {
     PlayHud hud;
     auto& canvas = engine::ui::createCanvas(world, "PlayHud", kHudCanvasOrder).gameObject();
+    hud.canvas = &canvas;
     hud.popup = &engine::ui::createText(canvas, "PopupText", {}, {0, -220}, {900, 60}, 20);
     hud.popup->color = Color{0.9f, 0.9f, 0.9f, 1};
     hud.popup->alignment = engine::ui::TextAnchor::MiddleCenter;
@@ -48,6 +60,9 @@ PlayHud createPlayHud(engine::World& world) {
     // A finger on the hand button is the primary pointer going down: the tap that uses things.
     auto& use = addControl<engine::OnScreenButton>(controls, "UseButton", {0.86f, 0.3f, 0.1f, 0.18f}, kControlTint);
     use.key = engine::KeyCode::Mouse0;
+    // Escape and F3 for a screen without keys: the pause menu and the console in it.
+    keyButton(controls, "PauseButton", {0.92f, 0.86f, 0.06f, 0.1f}, engine::KeyCode::Escape, "II");
+    keyButton(controls, "ConsoleButton", {0.85f, 0.86f, 0.06f, 0.1f}, engine::KeyCode::F3, ">_");
     hud.input = &controls;
     hud.staminaButton = run.gameObject().getComponent<engine::ui::Image>();
     hud.blinkButton = blink.gameObject().getComponent<engine::ui::Image>();

@@ -7,10 +7,14 @@
 #include "engine/physics/collider.hpp"
 #include "engine/nav/nav_mesh_surface.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/platform/text.hpp"
 #include "engine/ui/graphic.hpp"
+#include "frontend/console/console_state.hpp"
 #include "frontend/play/gm.hpp"
 #include "frontend/loading/loading_screen_ui.hpp"
 #include "frontend/play/play_hud.hpp"
+#include "frontend/play/play_screens.hpp"
+#include "frontend/play/wake_up.hpp"
 #include "frontend/loading/zev_loading.hpp"
 #include "mapgen/doors/door_spawner.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
@@ -60,6 +64,16 @@ void addAlarm(engine::World& world) {
     volume.setSize({4, 3, 1});
 }
 
+// The rooms the console can send the player to: every room of the catalogue, by its name.
+std::vector<std::string> roomNames(engine::World& world, const content::ResourcesManager& catalogue) {
+    std::vector<std::string> names;
+    for (const engine::TemplatePtr& templ : catalogue.Objects)
+        if (templ)
+            if (const auto* room = world.prototypeOf(templ).getComponent<mapgen::Rooms>())
+                names.push_back(engine::text::toLowerAscii(room->roomName));
+    return names;
+}
+
 }  // namespace
 
 void buildGenerationScene(engine::World& world) {
@@ -72,6 +86,7 @@ void buildGenerationScene(engine::World& world) {
     hubObject.setTag("Rooms");
     auto& hub = hubObject.addComponent<world::RoomTemplates>();
     hubObject.addComponent<mapgen::GridWalkRooms>();
+    hubObject.addComponent<ConsoleState>().rooms_spawned = roomNames(world, catalogue);
     hub.Door = catalogue.GetObject("DoorPrefab");
     hub.Door2 = catalogue.GetObject("Door2Prefab");
     hub.stopHidingSource = &hubObject.addComponent<engine::AudioSource>();
@@ -95,6 +110,8 @@ void buildGenerationScene(engine::World& world) {
     hub.input = hud.input;
     hub.showText = hud.popup;
 
+    const PlayScreens screens = createPlayScreens(world, hud, &generatorObject);
+
     ZEVLoading& loading = createLoadingScreen(world);
     loading.input = hud.input;
     loading.interactButton = hud.interactButton;
@@ -102,6 +119,7 @@ void buildGenerationScene(engine::World& world) {
     loading.blinkButton = hud.blinkButton;
     loading.Generator = &generatorObject;
     loading.newGameRoot = &generatorObject;
+    loading.intro = &screens.wakeUp->gameObject();
     auto& doors = loading.gameObject().addComponent<mapgen::DoorSpawner>();
     doors.Door1 = hub.Door;
     doors.Door2 = hub.Door2;

@@ -1,0 +1,121 @@
+#include "frontend/play/pause_menu.hpp"
+
+#include <string>
+
+#include "engine/audio/scene_audio.hpp"
+#include "engine/core/providers.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/ui/graphic.hpp"
+#include "frontend/play/gm.hpp"
+#include "player/api/player_services.hpp"
+#include "save/api/save_services.hpp"
+#include "world/room_templates.hpp"
+
+namespace frontend {
+
+namespace {
+
+// The radio talks on while the game is paused.
+const std::vector<std::string> kKeepsPlaying{"RadioObj"};
+constexpr float kDeadAt = 100;
+
+bool alive(engine::World& w) {
+    const auto* health = engine::findProvider<player::HealthService>(w);
+    return !health || health->getBloodloss() < kDeadAt;
+}
+
+void label(engine::ui::Text* text, const char* words, engine::Color color) {
+    if (!text) return;
+    text->text = words;
+    text->color = color;
+}
+
+}  // namespace
+
+void PauseMenu::saveBy(bool accepted, engine::ui::Text* text) {
+    engine::World& w = world();
+    auto* saveLoad = engine::findProvider<save::SaveLoadService>(w);
+    if (!accepted) {
+        label(text, "You cant save", kRefusal);
+    } else if (!alive(w)) {
+        label(text, "You died", kRefusal);
+    } else if (!saveLoad || !saveLoad->getCanSave()) {
+        // A game without its save code can't be saved either.
+        label(text, "Can't save now", kRefusal);
+    } else if (!saveLoad->Save()) {
+        engine::logWarning("The game could not be saved; the last save is kept.");
+        label(text, "Can't save now", kRefusal);
+    } else {
+        label(text, "Saved", kSuccess);
+    }
+}
+
+void PauseMenu::Save() {
+    const auto* gm = world().findObjectOfType<GM>();
+    saveBy(gm && gm->easy, save.get());
+}
+
+void PauseMenu::SaveMonitor() {
+    const auto* gm = world().findObjectOfType<GM>();
+    saveBy(gm && gm->normal, saveMonitor.get());
+}
+
+void PauseMenu::Load() {
+    if (auto* saveLoad = engine::findProvider<save::SaveLoadService>(world())) saveLoad->Load();
+    gameObject().setActive(false);
+}
+
+void PauseMenu::Resume() { gameObject().setActive(false); }
+
+void PauseMenu::Console() {
+    if (returnButton) returnButton->setActive(true);
+    if (consoleView) consoleView->setActive(true);
+    for (auto& b : buttons)
+        if (b) b->setActive(false);
+}
+
+void PauseMenu::Return() {
+    if (returnButton) returnButton->setActive(false);
+    if (consoleView) consoleView->setActive(false);
+    for (auto& b : buttons)
+        if (b) b->setActive(true);
+}
+
+bool PauseMenu::consoleShown() const { return gameObject().activeInHierarchy() && consoleView && consoleView->activeSelf(); }
+
+void PauseMenu::Exit() {
+    engine::World& w = world();
+    const auto* gm = w.findObjectOfType<GM>();
+    auto* saveLoad = engine::findProvider<save::SaveLoadService>(w);
+    if (gm && gm->hard && saveLoad && saveLoad->getCanSave() && alive(w) && !saveLoad->Save())
+        engine::logWarning("The game could not be saved on leaving; the last save is kept.");
+    w.loadScene("MainMenu");
+}
+
+void PauseMenu::onEnable() {
+    engine::World& w = world();
+    auto* hub = w.findObjectOfType<world::RoomTemplates>();
+    const bool hiding = hub && hub->stopHiding;
+    if (hub) hub->RunHiding();
+    if (hiding) {
+        // Refused: the close step runs, the game goes on.
+        gameObject().setActive(false);
+        return;
+    }
+    engine::pauseAllSourcesExcept(w, kKeepsPlaying);
+    if (input) input->setActive(false);
+    w.setTimeScale(0);
+    hold_.hold(w);
+}
+
+void PauseMenu::onDisable() {
+    engine::World& w = world();
+    label(save.get(), "Save", engine::Color::white());
+    w.setTimeScale(1);
+    if (input) input->setActive(true);
+    engine::resumeAllSourcesExcept(w, kKeepsPlaying);
+    hold_.release(w);
+}
+
+}  // namespace frontend
