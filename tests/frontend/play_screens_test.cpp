@@ -1,0 +1,217 @@
+// The console, the pause menu, the death screen and the wake-up in the game a
+// player starts, driven through the keys, the touch controls and the buttons
+// a player uses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/animation.hpp"
+#include "engine/core/providers.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "facility_run.hpp"
+#include "frontend/console/console_commands.hpp"
+#include "frontend/console/console_state.hpp"
+#include "frontend/console/console_view.hpp"
+#include "frontend/menu/main_menu_preferences.hpp"
+#include "frontend/play/die_screen.hpp"
+#include "frontend/play/pause_menu.hpp"
+#include "frontend/play/wake_up.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
+#include "player/zev173_spawner.hpp"
+#include "testkit/player/fake_player.hpp"
+#include "testkit/save/fake_save.hpp"
+#include "world/room_templates.hpp"
+
+namespace {
+
+using engine::KeyCode;
+using frontendtest::FacilityRun;
+
+struct Played {
+    FacilityRun game;
+    engine::ui::UiSystem* ui = nullptr;
+
+    explicit Played(const char* seed = "42") {
+        ui = &game.world.addSystem<engine::ui::UiSystem>(game.world);
+        game.startUp();
+        if (!game.startNewGame("screens", seed)) return;
+        game.waitForTap();
+        game.tap();
+    }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) game.world.step(engine::World::kHeadlessStep);
+    }
+    void press(KeyCode key) {
+        game.input->pressKey(key);
+        step();
+        game.input->releaseKey(key);
+        step();
+    }
+    void type(const std::string& line) {
+        ui->typeText(line);
+        ui->submit();
+    }
+    // A click at the middle of a button, as a player gives it.
+    void click(const char* objectName) {
+        engine::GameObject* o = game.world.find(objectName);
+        ASSERT_NE(o, nullptr) << objectName;
+        const engine::ui::Rect r = o->getComponent<engine::ui::RectTransform>()->screenRect();
+        ui->click({r.x + r.width / 2, r.y + r.height / 2});
+        step();
+    }
+    frontend::PauseMenu& menu() const { return *game.world.findObjectOfType<frontend::PauseMenu>(true); }
+    float timeScale() const { return game.world.time().timeScale; }
+    std::string consoleText() const {
+        return game.world.findObjectOfType<frontend::ConsoleView>(true)->logTextArea->text;
+    }
+};
+
+TEST(PlayScreens, TheGameRegistersThe27ConsoleWordsInTheOrderItsHelpListsThem) {
+    engine::World world;
+    app::registerConsoleCommands(world);
+    std::vector<std::string> names;
+    for (const auto& c : world.find<frontend::ConsoleCommands>()->all()) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"teleport", "106speed", "106state", "enable106", "disable106", "173speed",
+                                              "173state", "enable173", "disable173", "godmode", "infinitestamina",
+                                              "stopsound", "heal", "kill", "infect", "injure", "spawnitem", "itemlist",
+                                              "spawn", "npclist", "unlockachievements", "help", "remdoors", "remitems",
+                                              "remnpc", "remth", "remrooms"}));
+    const auto* commands = world.find<frontend::ConsoleCommands>();
+    EXPECT_EQ(commands->find("teleport")->helpText, "Teleport Player to specific room.");
+    EXPECT_EQ(commands->find("106speed")->helpText, "Sets ZEV-106's movement speed. Default is 1.");
+    EXPECT_EQ(commands->find("help")->helpText, "Print this help.");
+    EXPECT_EQ(commands->find("remrooms")->helpText, "");
+}
+
+TEST(PlayScreens, F3OpensTheConsoleOverTheFrozenGameAndTeleportMovesThePlayer) {
+    Played p;
+    ASSERT_FALSE(p.game.screen()->gameObject().activeSelf());
+    auto* state = p.game.world.findObjectOfType<frontend::ConsoleState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->console_used);
+    // A room that stands once in this facility, away from the player.
+    const engine::Vec3 start = p.game.player()->transform().position();
+    const engine::GameObject* target = nullptr;
+    for (const auto& room : p.game.world.findObjectOfType<mapgen::MapGenerator>()->spawnedRooms)
+        if (room && p.game.world.findGameObjectsWithTag(room->tag()).size() == 1 &&
+            engine::distance(room->transform().position(), start) > 60)
+            target = &room->gameObject();
+    ASSERT_NE(target, nullptr);
+
+    p.press(KeyCode::F3);
+    EXPECT_TRUE(p.menu().consoleShown());
+    EXPECT_EQ(p.timeScale(), 0);
+    p.type("help");
+    p.type("teleport " + target->tag());
+    EXPECT_TRUE(state->console_used);
+    EXPECT_NE(p.consoleText().find("$ teleport " + target->tag()), std::string::npos);
+    EXPECT_EQ(p.consoleText().find("Room not found."), std::string::npos) << p.consoleText();
+    const engine::Vec3 moved = p.game.player()->transform().position();
+    EXPECT_LT(engine::distance(moved, target->transform().position() + engine::Vec3{0, 1.5f, 0}), 0.01f);
+
+    p.press(KeyCode::F3);
+    EXPECT_FALSE(p.menu().gameObject().activeSelf());
+    EXPECT_EQ(p.timeScale(), 1);
+    // The player lands on the room's floor and stays in it.
+    p.game.world.runFor(1.0);
+    EXPECT_LT(engine::distance(p.game.player()->transform().position(), target->transform().position()), 5.0f);
+}
+
+TEST(PlayScreens, EscapePausesAndTheResumeButtonResumes) {
+    Played p;
+    p.press(KeyCode::Escape);
+    ASSERT_TRUE(p.menu().gameObject().activeSelf());
+    EXPECT_EQ(p.timeScale(), 0);
+    const double frozen = p.game.world.time().time;
+    p.step(10);
+    EXPECT_EQ(p.game.world.time().time, frozen);
+    // A save from the menu: the difficulty menu is not in the game yet, so no difficulty allows one.
+    p.click("SaveButton");
+    EXPECT_EQ(p.menu().save->text, "You cant save");
+    p.click("ResumeButton");
+    EXPECT_FALSE(p.menu().gameObject().activeSelf());
+    EXPECT_EQ(p.timeScale(), 1);
+    p.step(10);
+    EXPECT_GT(p.game.world.time().time, frozen);
+}
+
+TEST(PlayScreens, ADeadPlayerSeesTheDeathScreenWithALoadButtonForItsSave) {
+    // Until the player's own health is in the game, a stand-in takes the blow
+    // and the death screen is shown as the health's death does.
+    const auto data = std::filesystem::temp_directory_path() / "facility-play-screens-death";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "saves");
+    const auto previous = engine::DataFolder::path();
+    engine::DataFolder::set(data);
+    std::ofstream(data / "saves" / "screens.sav") << "x";
+    {
+        Played p;
+        auto& health = p.game.player()->addComponent<testkit::FakeHealth>();
+        auto& save = p.game.world.createObject("SaveLoad").addComponent<testkit::FakeSave>();
+        save.saveName = "screens";
+        p.step();
+        p.press(KeyCode::F3);
+        p.type("kill");
+        ASSERT_EQ(health.hits.size(), 1u);
+        p.press(KeyCode::F3);
+        health.Bloodloss = 100;
+        auto* screen = engine::findProvider<player::DieScreenService>(p.game.world);
+        ASSERT_NE(screen, nullptr);
+        screen->Show(health.hits.front().second);
+
+        auto& die = *p.game.world.findObjectOfType<frontend::DieScreen>();
+        EXPECT_TRUE(die.DS->activeSelf());
+        EXPECT_EQ(p.timeScale(), 0);
+        EXPECT_EQ(die.DS->transform().find("DeathMSG")->gameObject().getComponent<engine::ui::Text>()->text,
+                  health.hits.front().second);
+        EXPECT_EQ(die.DS->transform().find("SaveText")->gameObject().getComponent<engine::ui::Text>()->text,
+                  "Difficulty: null     Save: screens     Map seed: 42");
+        // The pause menu stays shut over it.
+        p.press(KeyCode::Escape);
+        EXPECT_FALSE(p.menu().gameObject().activeSelf());
+
+        p.click("LoadGame");
+        EXPECT_EQ(save.loads, 1);
+        EXPECT_FALSE(die.DS->activeSelf());
+        EXPECT_EQ(p.timeScale(), 1);
+    }
+    engine::DataFolder::set(previous);
+    std::filesystem::remove_all(data);
+}
+
+TEST(PlayScreens, ANewGameWithTheIntroWakesThePlayerUp) {
+    FacilityRun game;
+    game.startUp();
+    ASSERT_TRUE(game.startNewGame("intro", "42"));
+    // The menu's intro choice and the opening's own marker come with later work; set both here.
+    game.world.findObjectOfType<frontend::MainMenuPreferences>(true)->intro = true;
+    auto* spawner = game.world.findObjectOfType<player::ZEV173Spawner>(true);
+    ASSERT_NE(spawner, nullptr);
+    for (int i = 0; i < 200 && !game.screen()->RoomsSpawned; ++i) game.world.step(engine::World::kHeadlessStep);
+    spawner->introSpawnPoint = game.world.findWithTag("playerspawn");
+    game.waitForTap();
+    ASSERT_TRUE(game.screen()->WaitForPlayer);
+    game.tap();
+
+    auto* wake = game.world.findObjectOfType<frontend::WakeUp>();
+    ASSERT_NE(wake, nullptr);
+    ASSERT_TRUE(wake->WakeUpAnim);
+    EXPECT_TRUE(wake->WakeUpAnim->isPlaying("WakeUp"));
+    EXPECT_EQ(wake->WakeUpAnim->gameObject().name(), "CameraBody");
+    EXPECT_EQ(game.player()->getComponentInChildren<engine::Camera>()->farClipPlane, 120.0f);
+    auto* hub = game.world.findObjectOfType<world::RoomTemplates>();
+    EXPECT_EQ(hub->roomName, "start");
+    EXPECT_FALSE(hub->input->activeSelf());
+
+    game.world.runFor(6.3);
+    EXPECT_TRUE(hub->input->activeSelf());
+    EXPECT_EQ(hub->showText->text, "Pick up the paper on the desk.");
+    // The camera body is back at its rest, where its own motion takes over.
+    EXPECT_LT(wake->WakeUpAnim->transform().localPosition().magnitude(), 0.01f);
+}
+
+}  // namespace
