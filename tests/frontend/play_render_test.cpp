@@ -9,6 +9,7 @@
 #include <set>
 
 #include "devices/testhand.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/render/gl_api.hpp"
 #include "engine/render/image_encode.hpp"
 #include "engine/render/render_services.hpp"
@@ -17,6 +18,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "facility_run.hpp"
+#include "frontend/console/console_words.hpp"
+#include "frontend/play/pause_menu.hpp"
+#include "player/api/player_services.hpp"
 #include "world/room_templates.hpp"
 
 namespace {
@@ -240,4 +244,68 @@ TEST_F(PlayRender, TheMetersShowWhatIsLeftAndABlinkBlacksTheViewOutAndFadesBack)
     EXPECT_LT(fading.middle(), open - 2.0f);
     game->world.runFrames(5);
     EXPECT_NEAR(frame().middle(), open, open * 0.2f);
+}
+
+namespace {
+
+// Pixels within an object's rectangle on the screen that are nearly white.
+int whitePixelsOver(const Picture& p, const engine::GameObject& o) {
+    const engine::ui::Rect r = o.getComponent<engine::ui::RectTransform>()->screenRect();
+    int lit = 0;
+    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(p.texture.height, static_cast<int>(r.yMax())); ++y)
+        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(p.texture.width, static_cast<int>(r.xMax())); ++x) {
+            const engine::Vec3 c = p.at(x, p.texture.height - 1 - y);
+            if (c.x > 200 && c.y > 200 && c.z > 200) ++lit;
+        }
+    return lit;
+}
+
+}  // namespace
+
+TEST_F(PlayRender, TheConsoleThePauseMenuAndTheDeathScreenCoverThePlayScreen) {
+    game->startUp();
+    ASSERT_TRUE(game->startNewGame("screens", "42"));
+    game->waitForTap();
+    game->tap();
+    auto* ui = game->world.system<engine::ui::UiSystem>();
+    auto press = [&](engine::KeyCode key) {
+        game->input->pressKey(key);
+        game->world.step(engine::World::kHeadlessStep);
+        game->input->releaseKey(key);
+        game->world.step(engine::World::kHeadlessStep);
+    };
+
+    press(engine::KeyCode::F3);
+    ui->typeText("help");
+    ui->submit();
+    ui->typeText("teleport \"room2 offices\"");
+    const Picture console = frame();
+    save(console, "frontend_console");
+    engine::GameObject* log = game->world.find("Log");
+    ASSERT_NE(log, nullptr);
+    // The 27 names and the typed line stand out light on the dark panel.
+    EXPECT_GT(whitePixelsOver(console, *log), 0);
+    EXPECT_LT(console.bandBrightness(0.2f, 0.7f), 60.0f);
+    EXPECT_GT(console.brightest(), 180.0f);
+
+    press(engine::KeyCode::F3);
+    press(engine::KeyCode::Escape);
+    const Picture pause = frame();
+    save(pause, "frontend_pause_menu");
+    for (const char* button : {"ResumeButton", "SaveButton", "LoadButton", "ConsoleButton", "QuitButton"})
+        EXPECT_GT(whitePixelsOver(pause, *game->world.find(button)), 30) << button;
+    game->world.findObjectOfType<frontend::PauseMenu>()->Resume();
+
+    auto* screen = engine::findProvider<player::DieScreenService>(game->world);
+    ASSERT_NE(screen, nullptr);
+    screen->Show(frontend::console::kKillText);
+    const Picture death = frame();
+    save(death, "frontend_death_screen");
+    EXPECT_GT(whitePixelsOver(death, *game->world.find("DeathMSG")), 100);
+    EXPECT_GT(whitePixelsOver(death, *game->world.find("SaveText")), 50);
+    // The load button is greyed out: there is no save to load.
+    EXPECT_EQ(whitePixelsOver(death, *game->world.find("LoadGame")), 0);
+    EXPECT_GT(whitePixelsOver(death, *game->world.find("Quit")), 30);
+    const engine::Vec3 middle = death.at(death.texture.width / 2, death.texture.height / 10);
+    EXPECT_GT(middle.x, middle.y);  // the dark red of the screen, not the room behind it
 }

@@ -16,7 +16,7 @@ constexpr int kFontSize = 14;  // 30 lines fit above the typing line
 ConsoleView& createConsolePanel(engine::GameObject& parent) {
     engine::GameObject& view = engine::ui::createRect(parent, "ConsoleView", {0, 20}, kPanelSize).gameObject();
     auto& console = view.addComponent<ConsoleView>();
-    engine::GameObject& container = engine::ui::createImage(view, "Container", {0, 0}, kPanelSize, {0, 0, 0, 0.85f}).gameObject();
+    engine::GameObject& container = engine::ui::createImage(view, "Container", {0, 0}, kPanelSize, {0, 0, 0, 0.94f}).gameObject();
     container.getComponent<engine::ui::RectTransform>()->stretchToParent();
     auto& log = engine::ui::createText(container, "Log", "", {0, 22}, {kPanelSize.x - 24, kPanelSize.y - 60}, kFontSize);
     log.color = kLightText;
