@@ -37,11 +37,8 @@ public:
     engine::Handle<engine::GameObject> StartGame;
 
     bool ntf_spawned = false;
-    bool console_used = false;
-    // Names the developer console accepts.
-    std::vector<std::string> rooms_spawned;
-    std::vector<std::string> items_list;
-    std::vector<std::string> npc_list;
+    // The developer console's fields (console_used and the names it accepts)
+    // are its own, on frontend::ConsoleState beside the hub.
     engine::Handle<engine::AudioSource> ntfSource;
     engine::TemplatePtr Door, Door2;
 
