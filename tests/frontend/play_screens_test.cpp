@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "app/setup/open_lists.hpp"
 #include "facility_run.hpp"
 #include "frontend/console/console_commands.hpp"
 #include "frontend/console/console_state.hpp"
@@ -72,9 +73,9 @@ struct Played {
 
 TEST(PlayScreens, TheGameRegistersThe27ConsoleWordsInTheOrderItsHelpListsThem) {
     engine::World world;
-    app::registerConsoleCommands(world);
+    app::fillOpenLists(world);
     std::vector<std::string> names;
-    for (const auto& c : world.find<frontend::ConsoleCommands>()->all()) names.push_back(c.name);
+    for (const auto& c : *world.find<frontend::ConsoleCommands>()) names.push_back(c.name);
     EXPECT_EQ(names, (std::vector<std::string>{"teleport", "106speed", "106state", "enable106", "disable106", "173speed",
                                               "173state", "enable173", "disable173", "godmode", "infinitestamina",
                                               "stopsound", "heal", "kill", "infect", "injure", "spawnitem", "itemlist",

@@ -31,7 +31,7 @@ void addCullingKinds(world::CullingKinds& kinds) {
 // own command in place of the console's stand-in for it.
 void addConsoleCommands(frontend::ConsoleCommands& commands) {
     namespace console = frontend::console;
-    for (frontend::ConsoleCommand& c : std::vector<frontend::ConsoleCommand>{
+    for (frontend::ConsoleWord& word : std::vector<frontend::ConsoleWord>{
              console::teleport(),          console::standIn("106speed"), console::standIn("106state"),
              console::standIn("enable106"), console::standIn("disable106"), console::standIn("173speed"),
              console::standIn("173state"), console::standIn("enable173"), console::standIn("disable173"),
@@ -41,7 +41,7 @@ void addConsoleCommands(frontend::ConsoleCommands& commands) {
              console::standIn("spawn"),    console::npclist(),           console::unlockachievements(),
              console::help(),              console::remdoors(),          console::standIn("remitems"),
              console::standIn("remnpc"),   console::remth(),             console::remrooms()})
-        commands.RegisterCommand(std::move(c.name), std::move(c.handler), std::move(c.helpText));
+        commands.add(std::move(word.name), std::move(word.value));
 }
 
 // The wake-up clip is content: the camera body's motion as the player gets up.

@@ -5,8 +5,9 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "engine/core/named_registry.hpp"
 
 namespace engine {
 class World;
@@ -34,22 +35,14 @@ public:
 using ConsoleCommandHandler = std::function<void(const ConsoleCall&)>;
 
 struct ConsoleCommand {
-    std::string name;  // lower case; the word typed first
     ConsoleCommandHandler handler;
     std::string helpText;  // may be empty
 };
 
-class ConsoleCommands {
-public:
-    // A name that is already registered is a programming error (std::logic_error).
-    void RegisterCommand(std::string name, ConsoleCommandHandler handler, std::string helpText);
-    // None for a name that is not registered; names compare exactly.
-    const ConsoleCommand* find(std::string_view name) const;
-    // In registration order.
-    const std::vector<ConsoleCommand>& all() const { return commands_; }
-
-private:
-    std::vector<ConsoleCommand> commands_;
-};
+// By name, the word typed first (lower case), in the order the console's help
+// lists them. A name registered twice is a wiring fault: the first one stays.
+using ConsoleCommands = engine::NamedRegistry<ConsoleCommand>;
+// One command as its owner hands it to the composition root.
+using ConsoleWord = ConsoleCommands::Entry;
 
 }  // namespace frontend

@@ -18,6 +18,8 @@ public:
     std::vector<std::string> rooms_spawned;
     std::vector<std::string> items_list;
     std::vector<std::string> npc_list;
+
+    void describeFields(engine::FieldTable& f) const override;
 };
 
 }  // namespace frontend

@@ -10,25 +10,25 @@
 
 namespace frontend::console {
 
-ConsoleCommand teleport();
-ConsoleCommand godmode();
-ConsoleCommand infinitestamina();
-ConsoleCommand stopsound();
-ConsoleCommand heal();
-ConsoleCommand kill();
-ConsoleCommand injure();
-ConsoleCommand itemlist();
-ConsoleCommand npclist();
-ConsoleCommand unlockachievements();
-ConsoleCommand help();
-ConsoleCommand remdoors();
-ConsoleCommand remth();
-ConsoleCommand remrooms();
+ConsoleWord teleport();
+ConsoleWord godmode();
+ConsoleWord infinitestamina();
+ConsoleWord stopsound();
+ConsoleWord heal();
+ConsoleWord kill();
+ConsoleWord injure();
+ConsoleWord itemlist();
+ConsoleWord npclist();
+ConsoleWord unlockachievements();
+ConsoleWord help();
+ConsoleWord remdoors();
+ConsoleWord remth();
+ConsoleWord remrooms();
 
 // One of 106speed, 106state, enable106, disable106, 173speed, 173state,
 // enable173, disable173, infect, spawnitem, spawn, remitems, remnpc; any other
 // name is a programming error (std::logic_error).
-ConsoleCommand standIn(std::string_view name);
+ConsoleWord standIn(std::string_view name);
 
 inline constexpr const char* kKillText =
     "Subject D-9341 found dead in Sector [REDACTED]. The subject appears to have attained no physical damage, and "

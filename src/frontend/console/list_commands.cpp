@@ -26,24 +26,24 @@ void runUnlock(const ConsoleCall& call) {
 }
 
 void runHelp(const ConsoleCall& call) {
-    for (const ConsoleCommand& command : call.console.commands().all()) call.console.AppendLogLine(command.name);
+    for (const ConsoleCommands::Entry& command : call.console.commands()) call.console.AppendLogLine(command.name);
     engine::logInfo("Help displayed");
 }
 
 }  // namespace
 
-ConsoleCommand itemlist() {
+ConsoleWord itemlist() {
     return {"itemlist", [](const ConsoleCall& call) { print(call, "Available items:", consoleState(call).items_list); },
             "Prints available items."};
 }
 
-ConsoleCommand npclist() {
+ConsoleWord npclist() {
     return {"npclist", [](const ConsoleCall& call) { print(call, "Available NPCs:", consoleState(call).npc_list); },
             "Prints available NPCs."};
 }
 
-ConsoleCommand unlockachievements() { return {"unlockachievements", runUnlock, "Unlocks all achievements."}; }
+ConsoleWord unlockachievements() { return {"unlockachievements", runUnlock, "Unlocks all achievements."}; }
 
-ConsoleCommand help() { return {"help", runHelp, "Print this help."}; }
+ConsoleWord help() { return {"help", runHelp, "Print this help."}; }
 
 }  // namespace frontend::console

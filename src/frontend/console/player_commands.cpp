@@ -54,32 +54,32 @@ void runInjure(const ConsoleCall& call) {
 
 }  // namespace
 
-ConsoleCommand godmode() {
+ConsoleWord godmode() {
     return {"godmode", runGodmode,
             "If 'string' is equal to 'on', '1', or 'true', turns godmode on. If 'string' is equal to 'off', '0', or "
             "'false', turns godmode off. If 'string' equals anything else, toggles godmode. Godmode prevents the "
             "player from dying, however, it will not prevent ZEV-106 from catching the player."};
 }
 
-ConsoleCommand infinitestamina() {
+ConsoleWord infinitestamina() {
     return {"infinitestamina", runInfiniteStamina,
             "If 'string' is equal to 'on', '1', or 'true', turns infinitestamina on. If 'string' is equal to 'off', "
             "'0', or 'false', turns infinitestamina off. If 'string' equals anything else, toggles infinitestamina."};
 }
 
-ConsoleCommand stopsound() {
+ConsoleWord stopsound() {
     return {"stopsound", [](const ConsoleCall& call) { engine::stopAllSources(call.world); },
             "Stops all currently playing sounds."};
 }
 
-ConsoleCommand heal() {
+ConsoleWord heal() {
     return {"heal", runHeal,
             "Removes all injuries and blood loss from the player. Does not have an effect on a ZEV-008 based "
             "infection."};
 }
 
-ConsoleCommand kill() { return {"kill", runKill, "Kills the player."}; }
+ConsoleWord kill() { return {"kill", runKill, "Kills the player."}; }
 
-ConsoleCommand injure() { return {"injure", runInjure, "Sets the player's injury level."}; }
+ConsoleWord injure() { return {"injure", runInjure, "Sets the player's injury level."}; }
 
 }  // namespace frontend::console

@@ -53,14 +53,14 @@ void runRemoveRooms(const ConsoleCall& call) {
 
 }  // namespace
 
-ConsoleCommand remdoors() {
+ConsoleWord remdoors() {
     return {"remdoors", [](const ConsoleCall& call) { removeCarriers<devices::DoorScriptService>(call.world); }, ""};
 }
 
-ConsoleCommand remth() {
+ConsoleWord remth() {
     return {"remth", [](const ConsoleCall& call) { removeCarriers<devices::TesthandService>(call.world); }, ""};
 }
 
-ConsoleCommand remrooms() { return {"remrooms", runRemoveRooms, ""}; }
+ConsoleWord remrooms() { return {"remrooms", runRemoveRooms, ""}; }
 
 }  // namespace frontend::console

@@ -81,7 +81,7 @@ void answer(const StandIn& s, const ConsoleCall& call) {
 
 }  // namespace
 
-ConsoleCommand standIn(std::string_view name) {
+ConsoleWord standIn(std::string_view name) {
     for (const StandIn& s : kStandIns)
         if (name == s.name) return {s.name, [&s](const ConsoleCall& call) { answer(s, call); }, s.helpText};
     throw std::logic_error("No stand-in for the console command '" + std::string(name) + "'");

@@ -58,6 +58,6 @@ void run(const ConsoleCall& call) {
 
 }  // namespace
 
-ConsoleCommand teleport() { return {"teleport", run, "Teleport Player to specific room."}; }
+ConsoleWord teleport() { return {"teleport", run, "Teleport Player to specific room."}; }
 
 }  // namespace frontend::console

@@ -159,7 +159,7 @@ TEST(ConsoleCommand, UnlockachievementsGrantsEveryIdTheRegistryNames) {
 TEST(ConsoleCommand, HelpListsTheRegisteredNamesInOrder) {
     ConsoleScene c;
     Lines names;
-    for (const auto& command : c.console->commands().all()) names.push_back(command.name);
+    for (const auto& command : c.console->commands()) names.push_back(command.name);
     EXPECT_EQ(c.run("help"), names);
 }
 

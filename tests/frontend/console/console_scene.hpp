@@ -20,14 +20,14 @@ using Lines = std::vector<std::string>;
 inline frontend::ConsoleCommands frontendWords() {
     namespace console = frontend::console;
     frontend::ConsoleCommands commands;
-    std::vector<frontend::ConsoleCommand> words{
+    std::vector<frontend::ConsoleWord> words{
         console::teleport(), console::godmode(), console::infinitestamina(), console::stopsound(), console::heal(),
         console::kill(),     console::injure(),  console::itemlist(),        console::npclist(),   console::unlockachievements(),
         console::help(),     console::remdoors(), console::remth(),          console::remrooms()};
     for (const char* name : {"106speed", "106state", "enable106", "disable106", "173speed", "173state", "enable173",
                              "disable173", "infect", "spawnitem", "spawn", "remitems", "remnpc"})
         words.push_back(console::standIn(name));
-    for (auto& w : words) commands.RegisterCommand(w.name, w.handler, w.helpText);
+    for (auto& w : words) commands.add(w.name, w.value);
     return commands;
 }
 

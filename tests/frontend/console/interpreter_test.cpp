@@ -44,20 +44,16 @@ protected:
     static ConsoleCommands commands() {
         ConsoleCommands c;
         // Prints its arguments, one to a line, as they reached it.
-        c.RegisterCommand(
-            "echo",
-            [](const ConsoleCall& call) {
-                for (const std::string& a : call.args) call.console.AppendLogLine(a);
-            },
-            "Prints its words.");
-        c.RegisterCommand("nothing", nullptr, "");
-        c.RegisterCommand(
-            "fail",
-            [](const ConsoleCall& call) {
-                call.console.AppendLogLine("before the refusal");
-                throw frontend::ConsoleRefusal("Refused.");
-            },
-            "");
+        c.add("echo", {[](const ConsoleCall& call) {
+                           for (const std::string& a : call.args) call.console.AppendLogLine(a);
+                       },
+                       "Prints its words."});
+        c.add("nothing", {nullptr, ""});
+        c.add("fail", {[](const ConsoleCall& call) {
+                           call.console.AppendLogLine("before the refusal");
+                           throw frontend::ConsoleRefusal("Refused.");
+                       },
+                       ""});
         return c;
     }
     Lines log() const { return console.logLines() ? *console.logLines() : Lines{}; }
@@ -129,17 +125,6 @@ TEST_F(Interpreter, ASubscriberMayLeaveWhileItIsTold) {
     console.AppendLogLine("b");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
-}
-
-TEST(ConsoleCommandsRegistry, KeepsTheOrderOfRegistrationAndRefusesANameTwice) {
-    ConsoleCommands c;
-    c.RegisterCommand("b", nullptr, "first");
-    c.RegisterCommand("a", nullptr, "second");
-    EXPECT_THROW(c.RegisterCommand("b", nullptr, "again"), std::logic_error);
-    ASSERT_EQ(c.all().size(), 2u);
-    EXPECT_EQ(c.all()[0].name, "b");
-    EXPECT_EQ(c.all()[1].helpText, "second");
-    EXPECT_EQ(c.find("B"), nullptr);
 }
 
 }  // namespace
