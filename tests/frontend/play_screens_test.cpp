@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "engine/anim/animation.hpp"
-#include "engine/core/providers.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -17,13 +16,13 @@
 #include "frontend/console/console_commands.hpp"
 #include "frontend/console/console_state.hpp"
 #include "frontend/console/console_view.hpp"
+#include "frontend/console/console_words.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "frontend/play/die_screen.hpp"
 #include "frontend/play/pause_menu.hpp"
 #include "frontend/play/wake_up.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "player/zev173_spawner.hpp"
-#include "testkit/player/fake_player.hpp"
 #include "testkit/save/fake_save.hpp"
 #include "world/room_templates.hpp"
 
@@ -140,9 +139,7 @@ TEST(PlayScreens, EscapePausesAndTheResumeButtonResumes) {
     EXPECT_GT(p.game.world.time().time, frozen);
 }
 
-TEST(PlayScreens, ADeadPlayerSeesTheDeathScreenWithALoadButtonForItsSave) {
-    // Until the player's own health is in the game, a stand-in takes the blow
-    // and the death screen is shown as the health's death does.
+TEST(PlayScreens, KilledFromTheConsoleThePlayerSeesTheDeathScreenWithALoadButtonForItsSave) {
     const auto data = std::filesystem::temp_directory_path() / "facility-play-screens-death";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data / "saves");
@@ -151,24 +148,22 @@ TEST(PlayScreens, ADeadPlayerSeesTheDeathScreenWithALoadButtonForItsSave) {
     std::ofstream(data / "saves" / "screens.sav") << "x";
     {
         Played p;
-        auto& health = p.game.player()->addComponent<testkit::FakeHealth>();
+        // The save code comes later; a stand-in knows the game's save name.
         auto& save = p.game.world.createObject("SaveLoad").addComponent<testkit::FakeSave>();
         save.saveName = "screens";
-        p.step();
         p.press(KeyCode::F3);
+        p.type("godmode on");
         p.type("kill");
-        ASSERT_EQ(health.hits.size(), 1u);
         p.press(KeyCode::F3);
-        health.Bloodloss = 100;
-        auto* screen = engine::findProvider<player::DieScreenService>(p.game.world);
-        ASSERT_NE(screen, nullptr);
-        screen->Show(health.hits.front().second);
-
         auto& die = *p.game.world.findObjectOfType<frontend::DieScreen>();
-        EXPECT_TRUE(die.DS->activeSelf());
+        // The health shows the screen 4 s after the death.
+        p.game.world.runFor(3.8);
+        EXPECT_FALSE(die.DS->activeSelf());
+        p.game.world.runFor(0.4);
+        ASSERT_TRUE(die.DS->activeSelf());
         EXPECT_EQ(p.timeScale(), 0);
         EXPECT_EQ(die.DS->transform().find("DeathMSG")->gameObject().getComponent<engine::ui::Text>()->text,
-                  health.hits.front().second);
+                  frontend::console::kKillText);
         EXPECT_EQ(die.DS->transform().find("SaveText")->gameObject().getComponent<engine::ui::Text>()->text,
                   "Difficulty: null     Save: screens     Map seed: 42");
         // The pause menu stays shut over it.

@@ -10,6 +10,7 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/ui/graphic.hpp"
 #include "facility_run.hpp"
+#include "frontend/play/die_screen.hpp"
 #include "player/anim_test.hpp"
 #include "player/blink.hpp"
 #include "player/first_person_controller.hpp"
@@ -111,6 +112,8 @@ TEST(PlayerInPlay, AHarnessHurtsThePlayerWhoBleedsAndDiesOnce) {
     FacilityRun game;
     ASSERT_TRUE(play(game, "hurt"));
     game.world.runFor(0.5);
+    // The game's death screen steps aside for one that counts its showings.
+    game.world.destroy(*game.world.findObjectOfType<frontend::DieScreen>());
     auto& screen = game.world.createObject("DieScreen").addComponent<testkit::FakeDieScreen>();
     auto& health = the<player::Health>(game);
     ASSERT_EQ(&health.gameObject(), game.player());
