@@ -7,6 +7,8 @@
 namespace world {
 
 void RoomTemplates::update() {
+    // A frozen game is under a menu: its clicks and the console's typed "e" are no use of the hand.
+    if (world().time().timeScale == 0) return;
     auto* in = world().system<engine::Input>();
     if (in && in->primaryPointerDown()) pressHandButton();
 }

@@ -195,6 +195,10 @@ TEST(HubTapIgnores, NoTapNoTargetAndTargetsWithoutAButton) {
     tap();
     EXPECT_TRUE(door.uses.empty());
     hub.usehand = &buttonObject;
+    s.world.setTimeScale(0);
+    tap();
+    EXPECT_TRUE(door.uses.empty()) << "a frozen game's clicks belong to the menu over it";
+    s.world.setTimeScale(1);
     s.world.destroy(buttonObject);
     s.world.runFrames(1);
     tap();

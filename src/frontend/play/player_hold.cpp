@@ -7,14 +7,23 @@
 
 namespace frontend {
 
+namespace {
+
+template <class I>
+void switchOff(engine::World& world, engine::Handle<engine::Component>& held, bool& wasEnabled) {
+    held = engine::componentOf(engine::findProvider<I>(world));
+    if (!held) return;
+    wasEnabled = held->enabled();
+    held->setEnabled(false);
+}
+
+}  // namespace
+
 void PlayerHold::hold(engine::World& world) {
     if (holding_) return;
     holding_ = true;
-    controller_ = engine::componentOf(engine::findProvider<player::FirstPersonControllerService>(world));
-    if (controller_) {
-        controllerWasEnabled_ = controller_->enabled();
-        controller_->setEnabled(false);
-    }
+    switchOff<player::FirstPersonControllerService>(world, controller_.component, controller_.wasEnabled);
+    switchOff<player::BlinkService>(world, blink_.component, blink_.wasEnabled);
     if (auto* input = world.system<engine::Input>()) {
         cursorWasLocked_ = input->cursorLocked();
         cursorWasVisible_ = input->cursorVisible();
@@ -26,8 +35,10 @@ void PlayerHold::hold(engine::World& world) {
 void PlayerHold::release(engine::World& world) {
     if (!holding_) return;
     holding_ = false;
-    if (controller_) controller_->setEnabled(controllerWasEnabled_);
-    controller_ = nullptr;
+    for (Held* held : {&controller_, &blink_}) {
+        if (held->component) held->component->setEnabled(held->wasEnabled);
+        held->component = nullptr;
+    }
     if (auto* input = world.system<engine::Input>()) {
         input->setCursorLocked(cursorWasLocked_);
         input->setCursorVisible(cursorWasVisible_);

@@ -9,9 +9,11 @@ class World;
 namespace frontend {
 
 // What a screen over the game does to the player while it is up: the cursor
-// is free for its buttons, and the player's first-person controller, which
-// would take the mouse back at the first click and turn the view behind the
-// screen, is switched off. Letting go gives both back as they were.
+// is free for its buttons, and the player's components that read the keys
+// are switched off: the first-person controller, which would take the mouse
+// back at the first click and turn the view behind the screen, and the blink,
+// which would shut the eyes at every blank typed into the console. Letting go
+// gives everything back as it was.
 class PlayerHold {
 public:
     void hold(engine::World& world);
@@ -19,9 +21,12 @@ public:
     bool holding() const { return holding_; }
 
 private:
-    engine::Handle<engine::Component> controller_;
+    struct Held {
+        engine::Handle<engine::Component> component;
+        bool wasEnabled = false;
+    };
+    Held controller_, blink_;
     bool holding_ = false;
-    bool controllerWasEnabled_ = false;
     bool cursorWasLocked_ = false;
     bool cursorWasVisible_ = true;
 };

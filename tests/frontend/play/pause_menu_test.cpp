@@ -88,6 +88,7 @@ TEST(PauseMenu, FreezesTheGameItsSoundButTheRadioAndThePlayerUntilItCloses) {
         source->setClip(worldtest::clip("Loop", 30));
         source->play();
     }
+    auto& blink = p.s.player.object->addComponent<testkit::FakeBlink>();
     p.input->setCursorLocked(true);
     p.press(KeyCode::Escape);
     EXPECT_TRUE(p.pausePanel().activeSelf());
@@ -96,6 +97,7 @@ TEST(PauseMenu, FreezesTheGameItsSoundButTheRadioAndThePlayerUntilItCloses) {
     EXPECT_TRUE(radio.isPlaying());
     EXPECT_FALSE(p.hud.input->activeSelf());
     EXPECT_FALSE(p.controller->enabled());
+    EXPECT_FALSE(blink.enabled());  // a blank typed into the console shuts no eyes
     EXPECT_FALSE(p.input->cursorLocked());
     const double frozenAt = w.time().time;
     p.step();
@@ -107,6 +109,7 @@ TEST(PauseMenu, FreezesTheGameItsSoundButTheRadioAndThePlayerUntilItCloses) {
     EXPECT_TRUE(hum.isPlaying());
     EXPECT_TRUE(p.hud.input->activeSelf());
     EXPECT_TRUE(p.controller->enabled());
+    EXPECT_TRUE(blink.enabled());
     EXPECT_TRUE(p.input->cursorLocked());
 }
 
