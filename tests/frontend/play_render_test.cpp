@@ -267,6 +267,7 @@ TEST_F(PlayRender, TheConsoleThePauseMenuAndTheDeathScreenCoverThePlayScreen) {
     ASSERT_TRUE(game->startNewGame("screens", "42"));
     game->waitForTap();
     game->tap();
+    game->world.runFor(0.5);  // past the outbreak's blackout, which a pause would hold
     auto* ui = game->world.system<engine::ui::UiSystem>();
     auto press = [&](engine::KeyCode key) {
         game->input->pressKey(key);
