@@ -254,7 +254,7 @@ TEST_F(HttpClientTest, AFailedOrRefusedDownloadLeavesTheOldFileAndNoTemporary) {
         std::ofstream(dir / "gfx", std::ios::trunc) << "old bundle";
         DownloadCheck check;
         if (c.refuse) check = [](const fs::path& received) {
-            EXPECT_EQ(received.filename(), "gfx.part");
+            EXPECT_EQ(received.filename().string().rfind("gfx.tmp-", 0), 0u) << received;
             return std::string("not a bundle");
         };
         auto r = run(client, client.download(server.base() + c.path, dir / "gfx", check));
