@@ -92,8 +92,8 @@ TEST(StoredSettings, AChangeTheReaderCouldNotReadBackIsRefusedAndTheStoreKept) {
 
     // Compact, just under the reader's cap: rewritten with its layout it would pass it.
     std::string near = "{";
-    for (int i = 0; near.size() < Settings::kMaxStoreBytes - 64; ++i) near += "\"k" + std::to_string(i) + "\":1,";
-    near += "\"mod\":\"kept\"}";
+    for (int i = 0; i < 63; ++i) near += "\"k" + std::to_string(i) + "\":\"" + std::string(65000, 'x') + "\",";
+    near += "\"pad\":\"" + std::string(Settings::kMaxStoreBytes - 64 - near.size(), 'x') + "\",\"mod\":\"kept\"}";
     ASSERT_LE(near.size(), Settings::kMaxStoreBytes);
     ASSERT_TRUE(files::writeFileAtomic(file, near));
     {
