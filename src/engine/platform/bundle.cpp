@@ -2,8 +2,6 @@
 
 #include <zip.h>
 
-#include "engine/platform/log.hpp"
-
 namespace engine {
 
 namespace {
@@ -53,7 +51,7 @@ Bundle::OpenResult Bundle::open(const std::filesystem::path& file) {
         std::string name = raw;
         if (!name.empty() && name.back() == '/') continue;  // a folder entry
         if (!isSafeBundleEntryName(name)) {
-            logWarning("Bundle " + file.string() + ": entry '" + name + "' refused: not a safe asset path");
+            bundle->refused_.push_back("Bundle " + file.string() + ": entry '" + name + "' refused: not a safe asset path");
             continue;
         }
         if (bundle->indexByName_.emplace(name, i).second) bundle->names_.push_back(std::move(name));
