@@ -376,6 +376,15 @@ TEST_F(SoundFill, EverySlotFromItsAssetsAndAMissingOneKeepsItsPlace) {
     EXPECT_EQ(content.files.notLoadedBundles, (std::vector<std::string>{"gfx"}));
 }
 
+TEST_F(SoundFill, TheBundleIsReadOffTheFrameAndFilledAtTheNextFrameStart) {
+    sandbox.writeBundle("sfx", everySoundAsset(".mp3"));
+    content.files.ResetModSounds();
+    EXPECT_TRUE(content.files.readingBundle());
+    EXPECT_TRUE(sounds.OpenDoorSFX.empty());  // nothing decoded on the caller's frame
+    content.world.runFrames(1);
+    expectFilledFromTable(sounds, ".mp3", {});
+}
+
 TEST_F(SoundFill, EmptyBundleLeavesEveryEntryEmptyAtItsPlace) {
     sounds.DoorCheckpoint = fixtures::clip("BuiltInCheckpoint");
     sandbox.writeBundle("sfx", {});

@@ -20,6 +20,11 @@ std::string lastSegment(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 // Decodes the assets of one bundle, each only if what it takes once decoded still fits.
 class AssetReader {
 public:
@@ -73,9 +78,8 @@ private:
     }
 
     std::string pastAllowance() const {
-        return "it would take the mod past the " + std::to_string(limits_.maxDecodedBytes / kMiB) +
-               " MiB its clips and pictures may take once decoded (" + std::to_string(out_.decodedBytes / kMiB) +
-               " MiB so far)";
+        return "it would take the mod past the " + sizeText(limits_.maxDecodedBytes) +
+               " its clips and pictures may take once decoded (" + sizeText(out_.decodedBytes) + " so far)";
     }
 
     const engine::Bundle& bundle_;
