@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "builtin/description_json.hpp"
+#include "engine/platform/json.hpp"
 #include "mapgen/cellgrid/room_shapes.hpp"
 
 namespace builtin {
@@ -162,7 +163,7 @@ int shapeOfName(std::string_view name) {
 }
 
 std::optional<RoomStyles> parseRoomStyles(std::string_view json, std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
+    Json root = engine::parseUntrustedJson(json);
     DescriptionReader r;
     RoomStyles styles;
     if (root.is_discarded() || !root.is_object() || !root.contains("styles") || !root["styles"].is_object()) {
@@ -185,7 +186,7 @@ std::optional<RoomStyles> parseRoomStyles(std::string_view json, std::string* er
 
 std::optional<std::vector<RoomDescription>> parseRoomFile(std::string_view json, const RoomStyles& styles,
                                                           std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
+    Json root = engine::parseUntrustedJson(json);
     DescriptionReader r;
     std::vector<RoomDescription> rooms;
     if (root.is_discarded() || !root.is_object()) {
