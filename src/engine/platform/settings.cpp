@@ -63,7 +63,7 @@ void Settings::load() {
 
 bool Settings::save() const {
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, value] : values_) std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (auto& entry : values_) std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     std::string text;
     try {
         text = doc.dump(1);

@@ -5,10 +5,13 @@
 
 #include <stb/stb_image.h>
 
+#include "engine/render/jpeg_tables.hpp"
+
 namespace engine {
 
 std::optional<ImageSize> readImageSize(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX) || !jpegHuffmanTablesFit(bytes))
+        return std::nullopt;
     ImageSize size;
     int channels = 0;
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
@@ -25,6 +28,7 @@ ImageDecodeResult decodeImage(std::string_view bytes, std::string name, std::siz
     };
     if (bytes.empty()) return refuse("is empty");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return refuse("is too large to read");
+    if (!jpegHuffmanTablesFit(bytes)) return refuse("is a damaged JPEG picture (a Huffman table of more than 256 codes)");
     auto claimed = readImageSize(bytes);
     if (!claimed) return refuse(std::string("is not a PNG or JPEG picture (") + stbi_failure_reason() + ")");
     int width = claimed->width, height = claimed->height, channels = 0;
