@@ -43,8 +43,11 @@ public:
     // Readable entries in archive order; folders and unsafe names are left out.
     const std::vector<std::string>& entryNames() const { return names_; }
     bool contains(std::string_view name) const;
-    // Lines for the log about entries left out for their unsafe names.
+    // Lines for the log about entries left out for their unsafe names: the
+    // first few by name, the rest counted, so a bundle of thousands of them
+    // costs the log a few lines.
     const std::vector<std::string>& refusedEntries() const { return refused_; }
+    static constexpr std::size_t kMaxRefusalsTold = 16;
     // The entry's bytes, refusing an entry whose uncompressed size is above maxBytes.
     files::ReadResult read(std::string_view name, std::size_t maxBytes = kMaxEntryBytes) const;
 

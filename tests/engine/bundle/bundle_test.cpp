@@ -149,6 +149,17 @@ TEST_F(BundleTest, UnsafeEntryNamesAreLeftOutAndSaidWhy) {
     auto refused = opened.bundle->read("../escape.png");
     EXPECT_FALSE(refused.bytes);
     EXPECT_NE(refused.error.find("not a safe asset path"), std::string::npos);
+
+    // Thousands of them cost a few lines, not thousands.
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 5000; ++i) many.emplace_back("../" + std::to_string(i) + ".png", "x");
+    auto crowded = Bundle::open(write("many", many));
+    ASSERT_TRUE(crowded.bundle) << crowded.error;
+    const auto& told = crowded.bundle->refusedEntries();
+    ASSERT_EQ(told.size(), Bundle::kMaxRefusalsTold + 1);
+    EXPECT_NE(told.back().find(std::to_string(5000 - Bundle::kMaxRefusalsTold) + " more entries refused"),
+              std::string::npos)
+        << told.back();
 }
 
 // Runs the bundle tool; its output goes to a file beside the bundle.
