@@ -135,6 +135,18 @@ TEST(ImageDecode, AJpegHuffmanTableTooLargeForTheDecoderIsRefusedWhereverTheDeco
     EXPECT_TRUE(decodeImage(cases[4].bytes, "skipped.jpg").texture);
 }
 
+TEST(ImageDecode, APngWithAnEmptyDataChunkDecodes) {
+    const Texture original = samplePicture();
+    std::string png = encodePng(original);
+    const std::size_t data = png.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    // An empty chunk of pixel data, as the format allows, ahead of the real one.
+    png.insert(data - 4, std::string("\0\0\0\0IDAT\x35\xAF\x06\x1E", 12));
+    auto result = decodeImage(png, "empty-chunk.png");
+    ASSERT_TRUE(result.texture) << result.error;
+    EXPECT_EQ(result.texture->rgba, original.rgba);
+}
+
 TEST(ImageDecode, HeaderClaimingHugeSizeIsRefusedBeforeDecoding) {
     // A PNG whose header claims 10000 x 10000 pixels but carries none.
     std::string png = encodePng(samplePicture());
