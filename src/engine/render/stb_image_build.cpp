@@ -3,6 +3,7 @@
 // formats no picture of ours uses never see a mod's bytes, and sanitizer and
 // fuzzing builds see inside it.
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -17,6 +18,12 @@ void* copyBytes(void* to, const void* from, std::size_t count) {
 }  // namespace
 
 #define memcpy copyBytes
+// A JPEG may use a Huffman table it never defines; the decoder then reads its
+// tables' memory as it was left. Zeroed allocations make that read defined and
+// the same every time.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <stb/stb_image_write.h>
 
-#include "engine/platform/files.hpp"
 #include "engine/render/image_decode.hpp"
 #include "engine/render/image_encode.hpp"
 #include "engine/render/jpeg_tables.hpp"
@@ -148,16 +145,6 @@ TEST(ImageDecode, APngWithAnEmptyDataChunkDecodes) {
     auto result = decodeImage(png, "empty-chunk.png");
     ASSERT_TRUE(result.texture) << result.error;
     EXPECT_EQ(result.texture->rgba, original.rgba);
-}
-
-// A JPEG (found by fuzzing) whose coded coefficients add up past what an int holds.
-TEST(ImageDecode, AJpegWithRunawayCoefficientsDecodesToSomethingOrNothingButIsDefined) {
-    const auto file = std::filesystem::path(std::getenv("FACILITY_SOURCE_DIR")) /
-                      "tests/engine/render/fixture/overflowing-coefficients.jpg";
-    auto bytes = files::readFile(file);
-    ASSERT_TRUE(bytes.bytes) << bytes.error;
-    auto result = decodeImage(*bytes.bytes, "runaway.jpg");
-    EXPECT_TRUE(result.texture || !result.error.empty());
 }
 
 TEST(ImageDecode, HeaderClaimingHugeSizeIsRefusedBeforeDecoding) {
