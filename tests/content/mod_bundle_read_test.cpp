@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "content/content_fixtures.hpp"
-#include "content/mod_bundle_read.hpp"
-#include "content/texture_paths.hpp"
+#include "testkit/content/content_fixtures.hpp"
+#include "content/mods/mod_bundle_read.hpp"
+#include "content/lookup/texture_paths.hpp"
 #include "engine/audio/decode.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/settings.hpp"
