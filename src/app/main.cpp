@@ -7,6 +7,7 @@
 #include "app/start/game_run.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/openal_backend.hpp"
+#include "engine/core/background_work.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/text.hpp"
@@ -47,6 +48,8 @@ int runDesktop(const app::Options& options) {
         return 1;
     }
     engine::World world;
+    // Decoding and parsing off the frame must never stall one here.
+    world.addSystem<engine::BackgroundWork>(engine::BackgroundWork::Delivery::WhenReady);
     if (!prepare(world, options)) return 1;
     auto& renderer = world.addSystem<engine::SceneRenderer>(*window);
     if (!renderer.ready()) {

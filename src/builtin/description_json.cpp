@@ -1,6 +1,8 @@
 #include "builtin/description_json.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace builtin {
 namespace {
@@ -13,6 +15,16 @@ int hexDigit(char c) {
 }
 
 }  // namespace
+
+std::optional<long long> wholeNumberOf(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) return std::nullopt;
+        return static_cast<long long>(u);
+    }
+    if (v.is_number_integer()) return v.get<long long>();
+    return std::nullopt;
+}
 
 bool DescriptionReader::fail(std::string_view where, std::string_view what) {
     if (error_.empty()) error_ = std::string(where) + ": " + std::string(what);
@@ -50,16 +62,16 @@ void DescriptionReader::number(const Json& j, const char* key, float& out, float
 
 void DescriptionReader::integer(const Json& j, const char* key, int& out, int lo, int hi, std::string_view where) {
     if (!j.contains(key)) return;
-    if (!j[key].is_number_integer()) {
+    const auto value = wholeNumberOf(j[key]);
+    if (!value) {
         fail(where, std::string(key) + " is not a whole number");
         return;
     }
-    auto value = j[key].get<long long>();
-    if (value < lo || value > hi) {
+    if (*value < lo || *value > hi) {
         fail(where, std::string(key) + " is out of range");
         return;
     }
-    out = static_cast<int>(value);
+    out = static_cast<int>(*value);
 }
 
 void DescriptionReader::flag(const Json& j, const char* key, bool& out, std::string_view where) {

@@ -2,12 +2,16 @@
 // Reading the asset descriptions: every value is checked for its type and
 // range, and the first fault is reported with where it was found.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.hpp"
 
 namespace builtin {
+
+// A whole number as written, or none: a fraction, text, or one past a signed 64-bit number.
+std::optional<long long> wholeNumberOf(const nlohmann::json& v);
 
 class DescriptionReader {
 public:

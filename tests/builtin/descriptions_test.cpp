@@ -54,6 +54,7 @@ TEST(Descriptions, MalformedRoomsAreRefusedWithTheirReason) {
         {R"({"name": "r", "shape": "straight", "zones": [4]})", "zone"},
         {R"({"name": "r", "shape": "straight", "zones": [1, 1, 1, 1, 1]})", "too many"},
         {R"({"name": "r", "shape": "straight", "style": "gothic"})", "unknown style"},
+        {R"({"name": "r", "shape": "straight", "zones": [4294967297]})", "zone"},  // not zone 1 by wrapping
         {R"({"name": "r", "shape": "straight", "commonness": -1})", "commonness"},
         {R"({"name": "r", "shape": "straight", "areas": [{"min": [-11, 0], "max": [0, 1]}]})", "outside the cell"},
         {R"({"name": "r", "shape": "straight", "areas": [{"min": [2, 0], "max": [1, 1]}]})", "not below"},

@@ -84,4 +84,8 @@ ContentWorld::ContentWorld() : files(world.createObject("ContentOwner").addCompo
     files.fileExtensionAudio = ".mp3";
 }
 
+void ContentWorld::finishReading() {
+    for (int frame = 0; frame < 8 && files.readingBundle(); ++frame) world.runFrames(1);
+}
+
 }  // namespace fixtures

@@ -355,6 +355,7 @@ TEST_F(SoundFill, EverySlotFromItsAssetsAndAMissingOneKeepsItsPlace) {
     sandbox.writeBundle("sfx", entries);
 
     content.files.ResetModSounds();
+    content.finishReading();
 
     expectFilledFromTable(sounds, ".mp3", {"SFX/Door/DoorOpen2"});
     ASSERT_EQ(sounds.OpenDoorSFX.size(), 3u);
@@ -370,15 +371,25 @@ TEST_F(SoundFill, EverySlotFromItsAssetsAndAMissingOneKeepsItsPlace) {
     EXPECT_EQ(sounds.RoomAmbience.at(11)->name, "Camera.mp3");
     EXPECT_GT(sounds.CameraSFX->length(), 0.0f);
     // The bundle is released, the clips stay; the graphics bundle is still to come.
-    EXPECT_FALSE(content.files.SelectedMod.SFX);
+    EXPECT_FALSE(content.files.readingBundle());
     EXPECT_EQ(content.files.fillingSounds, &sounds);
     EXPECT_EQ(content.files.notLoadedBundles, (std::vector<std::string>{"gfx"}));
+}
+
+TEST_F(SoundFill, TheBundleIsReadOffTheFrameAndFilledAtTheNextFrameStart) {
+    sandbox.writeBundle("sfx", everySoundAsset(".mp3"));
+    content.files.ResetModSounds();
+    EXPECT_TRUE(content.files.readingBundle());
+    EXPECT_TRUE(sounds.OpenDoorSFX.empty());  // nothing decoded on the caller's frame
+    content.world.runFrames(1);
+    expectFilledFromTable(sounds, ".mp3", {});
 }
 
 TEST_F(SoundFill, EmptyBundleLeavesEveryEntryEmptyAtItsPlace) {
     sounds.DoorCheckpoint = fixtures::clip("BuiltInCheckpoint");
     sandbox.writeBundle("sfx", {});
     content.files.ResetModSounds();
+    content.finishReading();
     std::set<std::string> all;
     for (const SoundSlot& slot : soundSlots()) all.insert(slot.paths.begin(), slot.paths.end());
     expectFilledFromTable(sounds, ".mp3", all);
@@ -390,10 +401,17 @@ TEST_F(SoundFill, EmptyBundleLeavesEveryEntryEmptyAtItsPlace) {
 TEST_F(SoundFill, RepeatedResetsRefillWithoutGrowing) {
     sandbox.writeBundle("sfx", everySoundAsset(".mp3"));
     content.files.ResetModSounds();
+    content.finishReading();
     engine::AudioClipPtr firstFill = sounds.HorrorSFX.at(0);
     content.files.ResetModSounds();
+    content.finishReading();
     expectFilledFromTable(sounds, ".mp3", {});
     EXPECT_NE(sounds.HorrorSFX.at(0), firstFill);
+    // A reset while a reading is under way drops that reading rather than filling twice.
+    content.files.ResetModSounds();
+    content.files.ResetModSounds();
+    content.finishReading();
+    expectFilledFromTable(sounds, ".mp3", {});
 }
 
 TEST_F(SoundFill, TheExtensionSettingNamesEveryAsset) {
@@ -401,6 +419,7 @@ TEST_F(SoundFill, TheExtensionSettingNamesEveryAsset) {
                                 {"Assets/SFX/Door/DoorOpen1.mp3", fixtures::wavBytes()}});
     content.files.fileExtensionAudio = ".ogg";
     content.files.ResetModSounds();
+    content.finishReading();
     ASSERT_TRUE(sounds.OpenDoorFastSFX);
     EXPECT_EQ(sounds.OpenDoorFastSFX->name, "DoorOpenFast.ogg");
     EXPECT_GT(sounds.OpenDoorFastSFX->length(), 0.0f);
@@ -426,10 +445,11 @@ TEST_F(SoundFill, UnreadableBundleIsQueuedAndLeavesTheCatalogueEmptied) {
         engine::LogCapture log;
 
         content.files.ResetModSounds();
+        content.finishReading();
 
         EXPECT_TRUE(log.contains("Mod 'testmod': the sfx bundle cannot be read:"));
         EXPECT_EQ(content.files.notLoadedBundles, (std::vector<std::string>{"sfx", "gfx"}));
-        EXPECT_FALSE(content.files.SelectedMod.SFX);
+        EXPECT_FALSE(content.files.readingBundle());
         EXPECT_TRUE(sounds.OpenDoorSFX.empty());
         EXPECT_FALSE(sounds.GunshotSFX);
         // Kept until a refill assigns it anew.
@@ -466,6 +486,7 @@ TEST_F(SoundFill, BadEntriesAreSkippedAndTheRestIsRead) {
         engine::LogCapture log;
 
         content.files.ResetModSounds();
+        content.finishReading();
 
         EXPECT_TRUE(log.contains(c.logged));
         ASSERT_EQ(sounds.OpenDoorSFX.size(), 3u);

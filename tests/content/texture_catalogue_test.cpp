@@ -108,7 +108,7 @@ protected:
     // Reads the mod and lets the frame end, when a requested scene loads.
     void readMod() {
         content.files.ResetModSounds();
-        content.world.runFrames(1);
+        content.finishReading();
     }
 
     fixtures::ModSandbox sandbox;
@@ -135,7 +135,6 @@ TEST_F(TextureFill, OneTextureRetexturesTheMaterialsOfItsExactName) {
     EXPECT_EQ(doorB->mainTexture, textures[1]);
     EXPECT_EQ(noExtension->mainTexture, builtIn);
     EXPECT_EQ(wood->mainTexture, builtIn);
-    EXPECT_FALSE(content.files.SelectedMod.GFX);
     EXPECT_TRUE(content.files.notLoadedBundles.empty());
     EXPECT_EQ(content.world.sceneName(), "RoomsLoadMod");
 }
@@ -196,10 +195,11 @@ TEST_F(TextureFill, BadPicturesAndBadBundlesAreRefusedAndLogged) {
     sandbox.writeRaw("gfx", "\x89PNG but no archive");
     engine::LogCapture log;
     content.files.ResetModSounds();
+    content.finishReading();
     EXPECT_TRUE(log.contains("Mod 'testmod': the gfx bundle cannot be read:"));
     EXPECT_EQ(content.files.notLoadedBundles, (std::vector<std::string>{"gfx"}));
     EXPECT_TRUE(textures.empty());
-    EXPECT_FALSE(content.files.SelectedMod.GFX);
+    EXPECT_FALSE(content.files.readingBundle());
     EXPECT_EQ(content.world.pendingScene(), "");
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "builtin/description_json.hpp"
+#include "engine/platform/json.hpp"
 
 namespace builtin {
 namespace {
@@ -118,7 +119,7 @@ engine::AnimatorControllerPtr AnimationSet::controller(std::string_view name) co
 }
 
 std::optional<AnimationSet> parseAnimationFile(std::string_view json, std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
+    Json root = engine::parseUntrustedJson(json);
     DescriptionReader r;
     AnimationSet set;
     if (root.is_discarded() || !root.is_object()) {

@@ -1,12 +1,13 @@
 #include "builtin/doors/door_description.hpp"
 
 #include "builtin/description_json.hpp"
+#include "engine/platform/json.hpp"
 
 namespace builtin {
 
 std::optional<std::vector<DoorDescription>> parseDoorFile(std::string_view json, std::string* error) {
     using Json = nlohmann::json;
-    Json root = Json::parse(json, nullptr, false);
+    Json root = engine::parseUntrustedJson(json);
     DescriptionReader r;
     std::vector<DoorDescription> doors;
     if (root.is_discarded() || !root.is_object()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "builtin/description_json.hpp"
+#include "engine/platform/json.hpp"
 #include "mapgen/cellgrid/room_shapes.hpp"
 
 namespace builtin {
@@ -81,10 +82,9 @@ bool readRoom(DescriptionReader& r, const Json& j, const RoomStyles& styles, Roo
     if (room.shape == 0) return r.fail(where, "unknown shape '" + shape + "'");
     const Json* zones = r.list(j, "zones", 4, where);
     for (std::size_t i = 0; i < zones->size(); ++i) {
-        const Json& z = (*zones)[i];
-        if (!z.is_number_integer() || z.get<int>() < 1 || z.get<int>() > 3)
-            return r.fail(where, "a zone is not 1, 2 or 3");
-        room.zones[i] = z.get<int>();
+        const auto zone = wholeNumberOf((*zones)[i]);
+        if (!zone || *zone < 1 || *zone > 3) return r.fail(where, "a zone is not 1, 2 or 3");
+        room.zones[i] = static_cast<int>(*zone);
     }
     r.integer(j, "commonness", room.commonness, 0, 1000, where);
     r.flag(j, "spawnOnce", room.spawnOnce, where);
@@ -162,7 +162,7 @@ int shapeOfName(std::string_view name) {
 }
 
 std::optional<RoomStyles> parseRoomStyles(std::string_view json, std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
+    Json root = engine::parseUntrustedJson(json);
     DescriptionReader r;
     RoomStyles styles;
     if (root.is_discarded() || !root.is_object() || !root.contains("styles") || !root["styles"].is_object()) {
@@ -185,7 +185,7 @@ std::optional<RoomStyles> parseRoomStyles(std::string_view json, std::string* er
 
 std::optional<std::vector<RoomDescription>> parseRoomFile(std::string_view json, const RoomStyles& styles,
                                                           std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
+    Json root = engine::parseUntrustedJson(json);
     DescriptionReader r;
     std::vector<RoomDescription> rooms;
     if (root.is_discarded() || !root.is_object()) {

@@ -1,11 +1,9 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/lookup/game_mod_sounds.hpp"
 #include "engine/core/assets.hpp"
-#include "engine/platform/bundle.hpp"
 
 namespace content {
 
@@ -14,8 +12,6 @@ struct GameMod {
     std::string modName;                      // the mod's folder inside the mods folder
     std::vector<engine::TexturePtr> textures;  // in load order, each named after its file ("sprinticon.png")
     GameModSounds sounds;
-    std::unique_ptr<engine::Bundle> GFX;  // open only while its textures are read
-    std::unique_ptr<engine::Bundle> SFX;  // open only while its clips are read
 };
 
 // For a texture name (extension included), the shared materials that show it.

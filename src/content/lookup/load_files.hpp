@@ -1,10 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/lookup/game_mod.hpp"
+#include "content/mods/mod_bundle_read.hpp"
+#include "engine/core/background_work.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
@@ -43,18 +46,23 @@ public:
     engine::TexturePtr GetTex(std::string_view part) const;
 
     // ---- reading a mod's bundles
-    // Empties the catalogue and reads the mod's sound bundle again.
+    // A bundle is opened, read and decoded on the background worker; what it
+    // yields is filled in at the start of a later frame, and the reading goes
+    // on from there: sounds, then textures, then ApplyModTextures.
+    //
+    // Empties the catalogue and reads the mod's sound bundle again; a reading
+    // still under way is dropped.
     void ResetModSounds();
-    // Opens the named bundle ("sfx" or "gfx") of the mod and reads it; queues every bundle missing from disk.
+    // Reads the named bundle ("sfx" or "gfx") of the mod; queues every bundle
+    // missing from disk, and the asked one if it cannot be read.
     void LoadModBundle(std::string_view bundle);
-    void FillSoundCatalogue();
-    // A clip from the open sound bundle; path below "Assets/", extension included.
-    engine::AudioClipPtr LoadModClip(std::string_view path);
-    void FillTextureList();
-    // Appends a texture from the open graphics bundle; path below "Assets/".
-    void LoadModTexture(std::string_view path);
     // Puts the mod's textures on the registered materials, then loads the mod's room-loading scene.
     void ApplyModTextures();
+    // Called when a pass of the reading stops with bundles in the queue: the
+    // mod loader fetches them.
+    std::function<void()> onBundlesQueued;
+    // True while a bundle is being read.
+    bool readingBundle() const { return readJob_ != nullptr; }
 
     void LoadRoomsScene();
 
@@ -62,10 +70,20 @@ public:
     static std::filesystem::path modFolder(std::string_view modName);
 
     void start() override;
+    void onDestroy() override;
     void describeMethods(engine::MethodTable& m) const override;
 
 private:
-    bool openBundle(std::string_view bundle, std::unique_ptr<engine::Bundle>& into);
+    // Checks the bundles from `from` on, in order, for being on disk, and
+    // starts the reading of the asked one.
+    void checkBundles(std::string_view asked, std::size_t from);
+    void readBundle(std::size_t index);
+    void bundleRead(std::size_t index, ModBundleRead& read);
+    void FillSoundCatalogue(const std::vector<engine::AudioClipPtr>& clips);
+    void FillTextureList(std::vector<engine::TexturePtr> textures);
+
+    engine::BackgroundWork::JobPtr readJob_;
+    std::size_t decodedBytes_ = 0;  // what this pass's clips and pictures take
 };
 
 }  // namespace content

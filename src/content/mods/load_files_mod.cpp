@@ -1,34 +1,36 @@
 // Reading an installed mod: the sound catalogue and the texture list are
 // filled from the mod's two bundles, then the mod's textures go onto the
-// registered materials.
+// registered materials. The bundles are read and decoded on the background
+// worker, one after the other; each result is filled in at a frame start.
 #include <array>
-#include <optional>
 
 #include "content/lookup/load_files.hpp"
 #include "content/lookup/sound_slots.hpp"
 #include "content/lookup/texture_paths.hpp"
-#include "engine/audio/decode.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/render/image_decode.hpp"
+#include "engine/platform/settings.hpp"
 
 namespace content {
 
 namespace {
 
-// Assets are named after the last segment of their path, extension included.
-std::string lastSegment(std::string_view path) {
-    std::size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
+constexpr std::array<const char*, 2> kBundles = {"sfx", "gfx"};
+constexpr std::size_t kSounds = 0;
 
-// Bytes of one asset, or none. A missing asset is no error: a mod replaces as much as it likes.
-std::optional<std::string> assetBytes(const engine::Bundle* bundle, const std::string& asset) {
-    if (!bundle || !bundle->contains(asset)) return std::nullopt;
-    auto read = bundle->read(asset);
-    if (!read.bytes) engine::logError("Mod asset skipped: " + read.error);
-    return std::move(read.bytes);
+// Every clip the catalogue takes from a sound bundle, slot by slot in table
+// order: the first path of a single slot, every path of a list.
+template <class Visit>
+void forEachSoundAsset(Visit&& visit) {
+    for (const SoundSlot& slot : soundSlots()) {
+        if (slot.paths.empty()) continue;
+        if (slot.single) {
+            visit(slot, slot.paths.front());
+            continue;
+        }
+        for (const std::string& path : slot.paths) visit(slot, path);
+    }
 }
 
 }  // namespace
@@ -41,18 +43,10 @@ void LoadFiles::ResetModSounds() {
         else if (slot.name != "DoorCheckpoint" && slot.name != "blackOut" && slot.name != "room049Spawn")
             sounds.*slot.single = nullptr;
     }
+    if (readJob_) readJob_->cancel();
+    readJob_.reset();
+    decodedBytes_ = 0;
     LoadModBundle("sfx");
-}
-
-bool LoadFiles::openBundle(std::string_view bundle, std::unique_ptr<engine::Bundle>& into) {
-    auto opened = engine::Bundle::open(modFolder(SelectedMod.modName) / std::string(bundle));
-    if (!opened.bundle) {
-        engine::logError("Mod '" + SelectedMod.modName + "': the " + std::string(bundle) +
-                         " bundle cannot be read: " + opened.error);
-        return false;
-    }
-    into = std::move(opened.bundle);
-    return true;
 }
 
 void LoadFiles::LoadModBundle(std::string_view bundle) {
@@ -61,65 +55,75 @@ void LoadFiles::LoadModBundle(std::string_view bundle) {
         engine::logError("Mod name '" + SelectedMod.modName + "' is not a folder name; nothing is read");
         return;
     }
+    checkBundles(bundle, 0);
+}
+
+void LoadFiles::checkBundles(std::string_view asked, std::size_t from) {
     const std::filesystem::path folder = modFolder(SelectedMod.modName);
-    const std::array<std::pair<const char*, std::unique_ptr<engine::Bundle> GameMod::*>, 2> bundles{
-        {{"sfx", &GameMod::SFX}, {"gfx", &GameMod::GFX}}};
-    for (auto& [name, member] : bundles) {
-        if (!engine::files::fileExists(folder / name)) {
-            notLoadedBundles.emplace_back(name);
+    for (std::size_t i = from; i < kBundles.size(); ++i) {
+        if (!engine::files::fileExists(folder / kBundles[i])) {
+            notLoadedBundles.emplace_back(kBundles[i]);
             continue;
         }
-        if (bundle != name) continue;
-        if (openBundle(name, SelectedMod.*member)) {
-            if (member == &GameMod::SFX)
-                FillSoundCatalogue();
-            else
-                FillTextureList();
-            return;
-        }
-        notLoadedBundles.emplace_back(name);
+        if (asked == kBundles[i]) return readBundle(i);
     }
+    if (!notLoadedBundles.empty() && onBundlesQueued) onBundlesQueued();
 }
 
-engine::AudioClipPtr LoadFiles::LoadModClip(std::string_view path) {
-    const std::string asset = "Assets/" + std::string(path);
-    auto bytes = assetBytes(SelectedMod.SFX.get(), asset);
-    if (!bytes) return nullptr;
-    auto decoded = engine::decodeAudioClip(*bytes, lastSegment(path));
-    if (!decoded.clip) engine::logError("Mod clip " + asset + " skipped: " + decoded.error);
-    return decoded.clip;
+void LoadFiles::readBundle(std::size_t index) {
+    const bool sounds = index == kSounds;
+    std::vector<std::string> assets;
+    if (sounds)
+        forEachSoundAsset([&](const SoundSlot&, const std::string& path) {
+            assets.push_back("Assets/" + path + fileExtensionAudio);
+        });
+    else
+        for (const std::string& path : modTexturePaths()) assets.push_back("Assets/" + path);
+
+    engine::Handle<LoadFiles> self(this);
+    readJob_ = engine::backgroundWork(world()).run<ModBundleRead>(
+        [file = modFolder(SelectedMod.modName) / kBundles[index], kind = sounds ? ModAssetKind::Clip : ModAssetKind::Picture,
+         assets = std::move(assets), limits = ModDecodeLimits::fromSettings(engine::Settings::global()),
+         before = decodedBytes_](const engine::BackgroundWork::Job& job) {
+            return readModBundle(file, kind, assets, limits, before, job);
+        },
+        [self, index](ModBundleRead& read) {
+            if (LoadFiles* lf = self.get()) lf->world().guarded(*lf, "LoadModBundle", [&] { lf->bundleRead(index, read); });
+        });
 }
 
-void LoadFiles::FillSoundCatalogue() {
+void LoadFiles::bundleRead(std::size_t index, ModBundleRead& read) {
+    readJob_.reset();
+    for (const std::string& line : read.warnings) engine::logWarning(line);
+    for (const std::string& line : read.errors) engine::logError(line);
+    if (!read.openError.empty()) {
+        engine::logError("Mod '" + SelectedMod.modName + "': the " + kBundles[index] +
+                         " bundle cannot be read: " + read.openError);
+        notLoadedBundles.emplace_back(kBundles[index]);
+        // The bundles after it are still looked for, so one pass queues every missing one.
+        return checkBundles(kBundles[index], index + 1);
+    }
+    decodedBytes_ = read.decodedBytes;
+    if (index == kSounds) return FillSoundCatalogue(read.clips);
+    FillTextureList(std::move(read.textures));
+}
+
+void LoadFiles::FillSoundCatalogue(const std::vector<engine::AudioClipPtr>& clips) {
     fillingSounds = &SelectedMod.sounds;
-    for (const SoundSlot& slot : soundSlots()) {
-        if (slot.paths.empty()) continue;
-        if (slot.single) {
-            fillingSounds->*slot.single = LoadModClip(slot.paths.front() + fileExtensionAudio);
-            continue;
-        }
-        auto& list = fillingSounds->*slot.list;
-        for (const std::string& path : slot.paths) list.push_back(LoadModClip(path + fileExtensionAudio));
-    }
-    SelectedMod.SFX.reset();
+    std::size_t next = 0;
+    forEachSoundAsset([&](const SoundSlot& slot, const std::string&) {
+        engine::AudioClipPtr clip = next < clips.size() ? clips[next] : nullptr;
+        ++next;
+        if (slot.single)
+            fillingSounds->*slot.single = std::move(clip);
+        else
+            (fillingSounds->*slot.list).push_back(std::move(clip));
+    });
     LoadModBundle("gfx");
 }
 
-void LoadFiles::LoadModTexture(std::string_view path) {
-    const std::string asset = "Assets/" + std::string(path);
-    auto bytes = assetBytes(SelectedMod.GFX.get(), asset);
-    if (!bytes) return;
-    auto decoded = engine::decodeImage(*bytes, lastSegment(path));
-    if (!decoded.texture) {
-        engine::logError("Mod texture " + asset + " skipped: " + decoded.error);
-        return;
-    }
-    SelectedMod.textures.push_back(std::move(decoded.texture));
-}
-
-void LoadFiles::FillTextureList() {
-    for (const std::string& path : modTexturePaths()) LoadModTexture(path);
-    SelectedMod.GFX.reset();
+void LoadFiles::FillTextureList(std::vector<engine::TexturePtr> textures) {
+    for (engine::TexturePtr& texture : textures) SelectedMod.textures.push_back(std::move(texture));
     ApplyModTextures();
 }
 
@@ -132,6 +136,10 @@ void LoadFiles::ApplyModTextures() {
                 if (material) material->mainTexture = texture;
         }
     world().loadScene("RoomsLoadMod");
+}
+
+void LoadFiles::onDestroy() {
+    if (readJob_) readJob_->cancel();
 }
 
 }  // namespace content

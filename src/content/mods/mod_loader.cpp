@@ -7,6 +7,7 @@
 #include "content/screens/loading_text.hpp"
 #include "content/mods/mod_records.hpp"
 #include "content/screens/slide_gui.hpp"
+#include "engine/core/background_work.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/bundle.hpp"
@@ -23,16 +24,18 @@ using engine::files::isSafeFileName;
 
 namespace {
 
-constexpr std::size_t kMaxDescriptorBytes = 1u << 20;
+constexpr const char* kDescriptor = "Mod.json";
+
+// Why a descriptor file does not read as one, or nothing.
+std::string descriptorProblem(const fs::path& file) {
+    auto read = engine::files::readFile(file, kMaxModInfoBytes);
+    if (!read.bytes) return read.error;
+    return readModInfo(*read.bytes) ? std::string() : "not a mod description";
+}
 
 // A file takes its place in the mod's folder only when the game can read it.
 engine::DownloadCheck readableAs(const std::string& name) {
-    if (name == "Mod.json")
-        return [](const fs::path& received) -> std::string {
-            auto read = engine::files::readFile(received, kMaxDescriptorBytes);
-            if (!read.bytes) return read.error;
-            return readModInfo(*read.bytes) ? std::string() : "not a mod description";
-        };
+    if (name == kDescriptor) return descriptorProblem;
     return [](const fs::path& received) -> std::string {
         auto opened = engine::Bundle::open(received);
         return opened.bundle ? std::string() : "not a readable bundle: " + opened.error;
@@ -59,6 +62,12 @@ void ModLoader::describeMethods(engine::MethodTable& m) const { m.add("GoBack", 
 void ModLoader::start() {
     LoadFiles* lf = owner();
     if (!lf || lf->original) return;
+    engine::Handle<ModLoader> self(this);
+    lf->onBundlesQueued = [self] {
+        ModLoader* m = self.get();
+        LoadFiles* files = m ? m->owner() : nullptr;
+        if (files && !files->notLoadedBundles.empty()) m->DownloadModFile(files->notLoadedBundles.front());
+    };
     if (lf->Slid) lf->Slid->SetValue(0);
     lf->fileExtensionAudio = "." + lf->fileExtensionAudio;
     const fs::path mods = engine::DataFolder::path() / "mods";
@@ -70,6 +79,7 @@ void ModLoader::start() {
 
 void ModLoader::onDestroy() {
     if (request_) request_->cancel();
+    if (descriptorCheck_) descriptorCheck_->cancel();
 }
 
 engine::Routine ModLoader::LoadModAfterDelay() {
@@ -90,15 +100,30 @@ engine::Routine ModLoader::LoadModAfterDelay() {
 void ModLoader::CheckModDescriptor() {
     LoadFiles* lf = owner();
     if (!lf) return;
-    if (engine::files::fileExists(LoadFiles::modFolder(lf->SelectedMod.modName) / "Mod.json")) return readMod();
-    DownloadModFileFromUrl(modFileAddress(repositoryBaseAddress(), lf->selectedMod, "Mod.json"), "Mod.json");
+    const fs::path descriptor = LoadFiles::modFolder(lf->SelectedMod.modName) / kDescriptor;
+    if (!engine::files::fileExists(descriptor)) return fetchDescriptor();
+    engine::Handle<ModLoader> self(this);
+    descriptorCheck_ = engine::backgroundWork(world()).run<std::string>(
+        [descriptor](const engine::BackgroundWork::Job&) { return descriptorProblem(descriptor); },
+        [self](std::string& problem) {
+            if (ModLoader* m = self.get())
+                m->world().guarded(*m, "CheckModDescriptor", [&] { m->descriptorChecked(problem); });
+        });
 }
 
-void ModLoader::readMod() {
-    LoadFiles* lf = owner();
-    lf->ResetModSounds();
-    if (!lf->notLoadedBundles.empty()) DownloadModFile(lf->notLoadedBundles.front());
+void ModLoader::descriptorChecked(const std::string& problem) {
+    descriptorCheck_.reset();
+    if (problem.empty()) return readMod();
+    engine::logError("Mod '" + owner()->SelectedMod.modName + "': its Mod.json on disk is unreadable (" + problem +
+                     "); it is fetched again");
+    fetchDescriptor();
 }
+
+void ModLoader::fetchDescriptor() {
+    DownloadModFileFromUrl(modFileAddress(repositoryBaseAddress(), owner()->selectedMod, kDescriptor), kDescriptor);
+}
+
+void ModLoader::readMod() { owner()->ResetModSounds(); }
 
 void ModLoader::DownloadModFile(std::string name) {
     LoadFiles* lf = owner();
@@ -130,7 +155,10 @@ void ModLoader::startDownload(std::string address, std::string name, bool withPr
     engine::files::createFolder(folder);
     if (withProgress) engine::logInfo(address);
 
-    request_ = httpClient(world()).download(std::move(address), folder / name, readableAs(name));
+    // A descriptor is refused past its size anyway: no reason to fetch more of it.
+    const std::size_t cap = name == kDescriptor ? kMaxModInfoBytes : 0;
+    request_ = httpClient(world()).download(std::move(address), folder / name, readableAs(name), cap);
+    showBackControl(true);
     engine::Handle<ModLoader> self(this);
     if (withProgress)
         request_->onProgress = [self](int percentage) {
@@ -155,11 +183,12 @@ void ModLoader::OnDownloadCompleted(const engine::HttpRequest& report) {
     LoadFiles* lf = owner();
     if (!lf) return;
     request_.reset();
+    showBackControl(false);
     if (!report.succeeded()) {
         engine::logError(report.error());
         // A file that arrived whole but unreadable is fetched again, up to the cap.
         if (!report.refused()) return stop(downloadFailed(lf->downloading));
-        if (lf->downloading == "Mod.json") return DownloadModFileFromUrl(report.address(), lf->downloading);
+        if (lf->downloading == kDescriptor) return DownloadModFileFromUrl(report.address(), lf->downloading);
         return DownloadModFile(lf->downloading);
     }
     auto& queue = lf->notLoadedBundles;
@@ -174,13 +203,17 @@ void ModLoader::OnDownloadCompleted(const engine::HttpRequest& report) {
         }
     }
     // The descriptor never enters the queue.
-    if (engine::text::contains(lf->downloading, "Mod.json")) readMod();
+    if (engine::text::contains(lf->downloading, kDescriptor)) readMod();
+}
+
+void ModLoader::showBackControl(bool shown) {
+    if (auto* back = backControl.get()) back->setActive(shown);
 }
 
 void ModLoader::stop(std::string shown) {
     failure_ = std::move(shown);
     showOnLoadingText(world(), failure_);
-    if (auto* back = backControl.get()) back->setActive(true);
+    showBackControl(true);
 }
 
 void ModLoader::GoBack() {

@@ -1,10 +1,12 @@
 #include "content/mods/mod_records.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/http.hpp"
+#include "engine/platform/json.hpp"
 #include "engine/platform/settings.hpp"
 
 namespace content {
@@ -18,7 +20,7 @@ using Json = nlohmann::json;
 constexpr const char* kPlaceholderRepository = "https://mods.facility.invalid/";
 
 std::optional<Json> parseObject(std::string_view text) {
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json doc = engine::parseUntrustedJson(text);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     return doc;
 }
@@ -42,6 +44,13 @@ std::optional<std::int32_t> int32Of(const Json& v) {
     return std::nullopt;
 }
 
+// Numbers a float holds; one past its range would not convert.
+std::optional<float> float32Of(const Json& v) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
 }  // namespace
 
 std::optional<ModDatabase> readModDatabase(std::string_view text) {
@@ -62,7 +71,7 @@ std::optional<ModInfo> readModInfo(std::string_view text) {
     ModInfo info;
     if (const Json* v = member(*doc, "version"); v) info.version = int32Of(*v).value_or(0);
     if (const Json* v = member(*doc, "displayName"); v && v->is_string()) info.displayName = v->get<std::string>();
-    if (const Json* v = member(*doc, "size"); v && v->is_number()) info.size = v->get<float>();
+    if (const Json* v = member(*doc, "size"); v && v->is_number()) info.size = float32Of(*v).value_or(0.0f);
     if (const Json* v = member(*doc, "imageFile"); v && v->is_string()) info.imageFile = v->get<std::string>();
     return info;
 }

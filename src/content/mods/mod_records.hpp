@@ -3,6 +3,7 @@
 // A repository is any static web server: "Database.json" lists the mods by
 // folder name; each folder holds "Mod.json", the mod's picture and
 // "Assets/sfx" and "Assets/gfx". JSON member names are the field names below.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,11 @@ struct ModInfo {
     std::string imageFile;  // relative to the mod's folder; empty: the default picture
 };
 
-// Yield no record when the text is not one JSON object. A missing member, or
+// A "Mod.json" larger than this is refused unread, wherever it comes from.
+inline constexpr std::size_t kMaxModInfoBytes = 1u << 20;
+
+// Yield no record when the text is not one JSON object (nested no deeper than
+// engine::kMaxJsonDepth). A missing member, or
 // one of the wrong kind, leaves its field at its initial value; members the
 // record lacks are ignored.
 std::optional<ModDatabase> readModDatabase(std::string_view text);

@@ -26,8 +26,20 @@ engine::WaitUntil untilDone(const engine::HttpRequestPtr& request) {
     return engine::WaitUntil{[request] { return request->done(); }};
 }
 
+template <class R>
+engine::WaitUntil untilReady(const std::shared_ptr<std::optional<R>>& result) {
+    return engine::WaitUntil{[result] { return result->has_value(); }};
+}
+
 }  // namespace
 
+template <class R>
+ServerTalk::Awaited<R> ServerTalk::offFrame(std::function<R()> work) {
+    auto result = std::make_shared<std::optional<R>>();
+    jobs_.push_back(engine::backgroundWork(world()).run<R>([work = std::move(work)](const engine::BackgroundWork::Job&) { return work(); },
+                                                           [result](R& r) { result->emplace(std::move(r)); }));
+    return result;
+}
 void ServerTalk::onEnable() {
     dropRequests();
     for (auto& panel : loadedMods)
@@ -47,11 +59,13 @@ void ServerTalk::dropRequests() {
     stopAllRoutines();
     for (auto& request : requests_) request->cancel();
     requests_.clear();
+    for (auto& job : jobs_) job->cancel();
+    jobs_.clear();
 }
 
-engine::HttpRequestPtr ServerTalk::fetch(std::string address) {
+engine::HttpRequestPtr ServerTalk::fetch(std::string address, std::size_t maxBytes) {
     std::erase_if(requests_, [](const engine::HttpRequestPtr& r) { return r->done(); });
-    requests_.push_back(httpClient(world()).get(std::move(address)));
+    requests_.push_back(httpClient(world()).get(std::move(address), maxBytes));
     return requests_.back();
 }
 
@@ -64,10 +78,12 @@ engine::Routine ServerTalk::GetModDatabase() {
     co_await untilDone(request);
     std::string error = request->error();
     if (request->succeeded()) {
-        auto read = readModDatabase(request->body());
+        auto read = offFrame<std::optional<content::ModDatabase>>([body = request->body()] { return readModDatabase(body); });
+        co_await untilReady(read);
         // Without a list there is nothing to go on; the local folders are the nearest answer.
-        if (read && read->modFolders)
-            ModDatabase = std::move(*read);
+        std::optional<content::ModDatabase>& list = **read;
+        if (list && list->modFolders)
+            ModDatabase = std::move(*list);
         else
             error = "Database.json holds no mod list";
     }
@@ -96,7 +112,7 @@ void ServerTalk::GetAvailableMods() {
 engine::Routine ServerTalk::AddModData(std::string folder) {
     std::string address = offline ? modsRoot + folder + "/Mod.json" : modFileAddress(modsRoot, folder, "Mod.json");
     engine::logInfo(address);
-    auto request = fetch(std::move(address));
+    auto request = fetch(std::move(address), kMaxModInfoBytes);
     co_await untilDone(request);
     // An error page is no description: a failed request makes no panel.
     if (!request->succeeded()) {
@@ -104,7 +120,9 @@ engine::Routine ServerTalk::AddModData(std::string folder) {
         co_return;
     }
     engine::logInfo(request->body());
-    if (auto info = readModInfo(request->body())) startRoutine("addMod", addMod(std::move(*info), folder));
+    auto info = offFrame<std::optional<ModInfo>>([body = request->body()] { return readModInfo(body); });
+    co_await untilReady(info);
+    if (std::optional<ModInfo>& read = **info) startRoutine("addMod", addMod(std::move(*read), folder));
 }
 
 engine::Routine ServerTalk::addMod(ModInfo info, std::string folder) {
@@ -116,8 +134,18 @@ engine::Routine ServerTalk::addMod(ModInfo info, std::string folder) {
         std::string address = modFileAddress(modsRoot, folder, info.imageFile);
         auto request = fetch(address);
         co_await untilDone(request);
-        picture = pictureFrom(*request, info);
+        std::string error = request->error();
+        if (request->succeeded()) {
+            auto decoded = offFrame<engine::ImageDecodeResult>(
+                [bytes = request->body(), name = info.imageFile] { return engine::decodeImage(bytes, name, kMaxPicturePixels); });
+            co_await untilReady(decoded);
+            if ((*decoded)->texture)
+                picture = engine::makeSprite((*decoded)->texture, {0.5f, 0.5f}, 100.0f);
+            else
+                error = (*decoded)->error;
+        }
         if (!picture) {
+            engine::logError("ERROR WHEN GETTING IMAGE: \n" + error);
             engine::logInfo("TRACE: =" + address);
             picture = defaultPicture();
         }
@@ -127,17 +155,6 @@ engine::Routine ServerTalk::addMod(ModInfo info, std::string folder) {
         picture = defaultPicture();
     }
     makePanel(info, folder, std::move(picture));
-}
-
-engine::SpritePtr ServerTalk::pictureFrom(const engine::HttpRequest& request, const ModInfo& info) const {
-    std::string error = request.error();
-    if (request.succeeded()) {
-        auto decoded = engine::decodeImage(request.body(), info.imageFile, kMaxPicturePixels);
-        if (decoded.texture) return engine::makeSprite(decoded.texture, {0.5f, 0.5f}, 100.0f);
-        error = decoded.error;
-    }
-    engine::logError("ERROR WHEN GETTING IMAGE: \n" + error);
-    return nullptr;
 }
 
 engine::SpritePtr ServerTalk::defaultPicture() const {

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/mods/mod_records.hpp"
 #include "engine/core/assets.hpp"
+#include "engine/core/background_work.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
@@ -26,7 +29,8 @@ namespace content {
 // the list cannot be had it lists the mod folders on the device instead.
 //
 // A panel's button calls RunMod with the panel. Requests of an earlier opening
-// are dropped when the window closes or opens again.
+// are dropped when the window closes or opens again. The answers are parsed
+// and the pictures decoded on the background worker, never on the frame.
 class ServerTalk : public engine::Component {
 public:
     static constexpr std::size_t kMaxPicturePixels = 2048 * 2048;
@@ -51,14 +55,20 @@ public:
     void RunMod(engine::GameObject& panel);
 
 private:
-    engine::HttpRequestPtr fetch(std::string address);
+    // What the background worker hands back, for a routine to wait on.
+    template <class R>
+    using Awaited = std::shared_ptr<std::optional<R>>;
+    template <class R>
+    Awaited<R> offFrame(std::function<R()> work);
+
+    engine::HttpRequestPtr fetch(std::string address, std::size_t maxBytes = 0);
     void setStatus(const std::string& text);
     engine::SpritePtr defaultPicture() const;
-    engine::SpritePtr pictureFrom(const engine::HttpRequest& request, const ModInfo& info) const;
     void makePanel(const ModInfo& info, const std::string& folder, engine::SpritePtr picture);
     void dropRequests();
 
     std::vector<engine::HttpRequestPtr> requests_;
+    std::vector<engine::BackgroundWork::JobPtr> jobs_;
 };
 
 // The objects kept across scene loads that a mod run replaces belong to later

@@ -134,8 +134,13 @@ ClipDecodeResult decodeAudioClip(std::string_view bytes, std::string name, std::
 
     const auto channels = static_cast<std::size_t>(info.channels);
     const std::size_t maxFrames = maxSamples / channels;
+    auto tooLong = [](std::string why) {
+        ClipDecodeResult r = failure(std::move(why));
+        r.tooLong = true;
+        return r;
+    };
     if (info.frames > 0 && info.frames != SF_COUNT_MAX && static_cast<std::uint64_t>(info.frames) > maxFrames && !isMpeg(info))
-        return failure("sound too long: " + std::to_string(info.frames) + " frames");
+        return tooLong("sound too long: " + std::to_string(info.frames) + " frames");
 
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
@@ -149,7 +154,7 @@ ClipDecodeResult decodeAudioClip(std::string_view bytes, std::string name, std::
         sf_count_t got = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
         if (got <= 0) break;
         frames += static_cast<std::size_t>(got);
-        if (frames > maxFrames) return failure("sound too long: more than " + std::to_string(maxFrames) + " frames");
+        if (frames > maxFrames) return tooLong("sound too long: more than " + std::to_string(maxFrames) + " frames");
         clip->samples.insert(clip->samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got) * info.channels);
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR) return failure(std::string("damaged sound file: ") + sf_strerror(file.get()));

@@ -14,8 +14,9 @@ namespace engine {
 inline constexpr std::size_t kMaxClipSamples = std::size_t{48000} * 2 * 600;
 
 struct ClipDecodeResult {
-    AudioClipPtr clip;  // null on failure
-    std::string error;  // set on failure
+    AudioClipPtr clip;     // null on failure
+    std::string error;     // set on failure
+    bool tooLong = false;  // refused for holding more than maxSamples
 };
 
 // Decodes WAV, OGG (Vorbis or Opus), FLAC or MP3 bytes into an interleaved float

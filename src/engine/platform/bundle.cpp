@@ -2,8 +2,6 @@
 
 #include <zip.h>
 
-#include "engine/platform/log.hpp"
-
 namespace engine {
 
 namespace {
@@ -47,17 +45,22 @@ Bundle::OpenResult Bundle::open(const std::filesystem::path& file) {
     if (count < 0 || static_cast<std::uint64_t>(count) > kMaxEntries)
         return {nullptr, file.string() + " lists " + std::to_string(count) + " entries, more than " +
                              std::to_string(kMaxEntries)};
+    std::size_t refused = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         const char* raw = zip_get_name(archive, i, 0);
         if (!raw) return {nullptr, file.string() + " is damaged: " + zip_strerror(archive)};
         std::string name = raw;
         if (!name.empty() && name.back() == '/') continue;  // a folder entry
         if (!isSafeBundleEntryName(name)) {
-            logWarning("Bundle " + file.string() + ": entry '" + name + "' refused: not a safe asset path");
+            if (++refused <= kMaxRefusalsTold)
+                bundle->refused_.push_back("Bundle " + file.string() + ": entry '" + name + "' refused: not a safe asset path");
             continue;
         }
         if (bundle->indexByName_.emplace(name, i).second) bundle->names_.push_back(std::move(name));
     }
+    if (refused > kMaxRefusalsTold)
+        bundle->refused_.push_back("Bundle " + file.string() + ": " + std::to_string(refused - kMaxRefusalsTold) +
+                                   " more entries refused: not safe asset paths");
     return {std::move(bundle), {}};
 }
 

@@ -31,7 +31,8 @@ public:
         std::unique_ptr<Bundle> bundle;
         std::string error;  // set when bundle is null
     };
-    // Opens for reading. A file that is not a zip archive, or a damaged one, gives an error.
+    // Opens for reading. A file that is not a zip archive, or a damaged one,
+    // gives an error. Nothing is logged, so a bundle may be opened on any thread.
     static OpenResult open(const std::filesystem::path& file);
 
     ~Bundle();
@@ -42,6 +43,11 @@ public:
     // Readable entries in archive order; folders and unsafe names are left out.
     const std::vector<std::string>& entryNames() const { return names_; }
     bool contains(std::string_view name) const;
+    // Lines for the log about entries left out for their unsafe names: the
+    // first few by name, the rest counted, so a bundle of thousands of them
+    // costs the log a few lines.
+    const std::vector<std::string>& refusedEntries() const { return refused_; }
+    static constexpr std::size_t kMaxRefusalsTold = 16;
     // The entry's bytes, refusing an entry whose uncompressed size is above maxBytes.
     files::ReadResult read(std::string_view name, std::size_t maxBytes = kMaxEntryBytes) const;
 
@@ -51,6 +57,7 @@ private:
     std::filesystem::path file_;
     zip* archive_;
     std::vector<std::string> names_;
+    std::vector<std::string> refused_;
     std::unordered_map<std::string, std::uint64_t> indexByName_;
 };
 

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "engine/platform/files.hpp"
+#include "engine/platform/log.hpp"
+
 namespace engine {
 namespace {
 
@@ -51,6 +54,8 @@ bool DataFolder::prepare(std::string* error) {
     if (fd < 0) return fail(std::string("can't be written: ") + std::strerror(errno));
     ::close(fd);
     ::unlink(probe.c_str());
+    if (std::size_t removed = files::removeStaleTemporaries(folder))
+        logInfo("Removed " + std::to_string(removed) + " temporary files of unfinished writes from " + folder.string());
     return true;
 }
 

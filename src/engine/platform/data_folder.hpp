@@ -13,7 +13,8 @@ public:
     static void set(std::filesystem::path folder);
     // Makes the folder ready at start, so a wrong choice is refused then rather
     // than when the first save is lost: creates it when missing; false, with the
-    // reason, when it is not a folder or files can't be written in it.
+    // reason, when it is not a folder or files can't be written in it. Removes
+    // what writes killed midway left below it (files::removeStaleTemporaries).
     static bool prepare(std::string* error);
 };
 

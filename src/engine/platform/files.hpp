@@ -32,6 +32,27 @@ ReadResult readFile(const fs::path& path, std::size_t maxBytes = 64u << 20);
 // target, so a crash or a full disk never leaves a half-written file in its place.
 bool writeFileAtomic(const fs::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// A new, empty file open for writing beside `target`, named
+// "<target>.tmp-<process id>-<random>". It is made exclusively: never through
+// a link planted under that name, never over a file already there.
+struct TemporaryFile {
+    int fd = -1;
+    fs::path path;
+};
+std::optional<TemporaryFile> createTemporaryBeside(const fs::path& target, std::string* error = nullptr);
+// Opens a new file for writing, refusing a name that is taken, by a file or by a
+// link (dangling or not). The descriptor, or none with errno set.
+std::optional<int> createExclusive(const fs::path& path);
+
+// Renames a finished temporary file over its target, then flushes the folder so
+// the rename itself survives a power cut. On failure the temporary is removed.
+bool replaceWithTemporary(const fs::path& temporary, const fs::path& target, std::string* error = nullptr);
+
+// Removes, below `folder`, the temporary files of writes that never finished:
+// those of processes that no longer run, and any with this process's id (it
+// has not begun a write yet when this runs at start). Returns how many went.
+std::size_t removeStaleTemporaries(const fs::path& folder);
+
 bool removeFile(const fs::path& path);
 
 // A name that may become one component of a path: not empty, not "." or "..",

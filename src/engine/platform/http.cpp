@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <system_error>
 
@@ -25,24 +27,27 @@ void initialiseCurlOnce() {
 
 bool isNetworkAddress(std::string_view address) { return address.find("://") != std::string_view::npos; }
 
-int positiveSetting(const Settings& s, const char* key, int fallback) {
-    int v = s.getInt(key, fallback);
-    return v > 0 ? v : fallback;
-}
+using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
 HttpLimits HttpLimits::fromSettings(const Settings& s) {
     HttpLimits l;
-    l.connectTimeoutSeconds = positiveSetting(s, "httpConnectTimeout", l.connectTimeoutSeconds);
-    l.stallTimeoutSeconds = positiveSetting(s, "httpStallTimeout", l.stallTimeoutSeconds);
-    l.responseTimeoutSeconds = positiveSetting(s, "httpResponseTimeout", l.responseTimeoutSeconds);
-    l.maxConcurrent = positiveSetting(s, "httpMaxRequests", l.maxConcurrent);
-    l.maxResponseBytes =
-        std::size_t(positiveSetting(s, "httpMaxResponseKiB", static_cast<int>(l.maxResponseBytes >> 10))) << 10;
-    l.maxDownloadBytes =
-        std::size_t(positiveSetting(s, "httpMaxDownloadMiB", static_cast<int>(l.maxDownloadBytes >> 20))) << 20;
+    l.connectTimeoutSeconds = s.getPositiveInt("httpConnectTimeout", l.connectTimeoutSeconds);
+    l.stallTimeoutSeconds = s.getPositiveInt("httpStallTimeout", l.stallTimeoutSeconds);
+    l.minRateBytesPerSecond = s.getPositiveInt("httpMinRate", l.minRateBytesPerSecond);
+    l.responseTimeoutSeconds = s.getPositiveInt("httpResponseTimeout", l.responseTimeoutSeconds);
+    l.maxConcurrent = s.getPositiveInt("httpMaxRequests", l.maxConcurrent);
+    l.maxResponseBytes = std::size_t(s.getPositiveInt("httpMaxResponseKiB", static_cast<int>(l.maxResponseBytes >> 10)))
+                         << 10;
+    l.maxDownloadBytes = std::size_t(s.getPositiveInt("httpMaxDownloadMiB", static_cast<int>(l.maxDownloadBytes >> 20)))
+                         << 20;
     return l;
+}
+
+double HttpLimits::downloadSecondsFor(std::size_t bytes) const {
+    return static_cast<double>(responseTimeoutSeconds) +
+           static_cast<double>(bytes) / static_cast<double>(std::max(1, minRateBytesPerSecond));
 }
 
 struct HttpClient::Transfer {
@@ -56,12 +61,19 @@ struct HttpClient::Transfer {
     bool writeFailed = false;
     std::size_t received = 0;
     std::size_t cap = 0;
+    curl_off_t announced = 0;  // the size the response gave, once known
+    Clock::time_point started;
+    std::future<std::string> checking;  // the download check, while it runs
     std::string capError;    // set when the body outgrew its cap
     std::string statusLine;  // of the last response, "HTTP/1.1 404 Not Found"
     char curlError[CURL_ERROR_SIZE] = {};
     bool ended = false;
 
-    ~Transfer() { closeFile(false); }
+    ~Transfer() {
+        if (checking.valid()) checking.wait();  // it may still be reading the file
+        closeFile(false);
+        removeTemp();
+    }
 
     // Closes the temporary file; with keep, it is flushed to the disk first.
     bool closeFile(bool keep) {
@@ -73,11 +85,15 @@ struct HttpClient::Transfer {
         }
         ok = std::fclose(file) == 0 && ok;
         file = nullptr;
-        if (!keep) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-        }
+        if (!keep) removeTemp();
         return ok;
+    }
+
+    void removeTemp() {
+        if (temp.empty()) return;
+        std::error_code ec;
+        fs::remove(temp, ec);
+        temp.clear();
     }
 
     void fail(std::string why) {
@@ -116,6 +132,7 @@ struct HttpClient::Transfer {
 
     static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
         auto& t = *static_cast<Transfer*>(self);
+        if (total > 0) t.announced = total;
         // 100 is kept for the moment the request has succeeded.
         if (total > 0) t.request->percent_ = static_cast<int>(std::min<curl_off_t>(99, now * 100 / total));
         return 0;
@@ -128,38 +145,44 @@ HttpClient::HttpClient(HttpLimits limits) : limits_(limits) {
 }
 
 HttpClient::~HttpClient() {
-    for (auto& t : transfers_)
-        if (t->easy) {
-            curl_multi_remove_handle(multi_, t->easy);
-            curl_easy_cleanup(t->easy);
-        }
+    for (auto& t : transfers_) stopTransfer(*t);
     transfers_.clear();
+    abandoned_.clear();
     curl_multi_cleanup(multi_);
 }
 
-HttpRequestPtr HttpClient::get(std::string address) {
+std::size_t HttpClient::capFor(std::size_t wanted, std::size_t limit) const {
+    return wanted > 0 ? std::min(wanted, limit) : limit;
+}
+
+HttpRequestPtr HttpClient::get(std::string address, std::size_t maxBytes) {
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<HttpRequest>();
     t->request->address_ = std::move(address);
-    t->cap = limits_.maxResponseBytes;
+    t->cap = capFor(maxBytes, limits_.maxResponseBytes);
     HttpRequestPtr r = t->request;
     transfers_.push_back(std::move(t));
     return r;
 }
 
-HttpRequestPtr HttpClient::download(std::string address, fs::path target, DownloadCheck check) {
+HttpRequestPtr HttpClient::download(std::string address, fs::path target, DownloadCheck check, std::size_t maxBytes) {
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<HttpRequest>();
     t->request->address_ = std::move(address);
     t->toFile = true;
-    t->temp = target;
-    t->temp += ".part";
     t->target = std::move(target);
     t->check = std::move(check);
-    t->cap = limits_.maxDownloadBytes;
+    t->cap = capFor(maxBytes, limits_.maxDownloadBytes);
     HttpRequestPtr r = t->request;
     transfers_.push_back(std::move(t));
     return r;
+}
+
+void HttpClient::stopTransfer(Transfer& t) {
+    if (!t.easy) return;
+    curl_multi_remove_handle(multi_, t.easy);
+    curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
 }
 
 std::size_t HttpClient::pending() const {
@@ -181,9 +204,17 @@ void HttpClient::start(Transfer& t) {
     r.state_ = HttpRequest::State::Running;
     if (!t.toFile && !isNetworkAddress(r.address_)) return readLocal(t);
     if (t.toFile) {
-        t.file = std::fopen(t.temp.c_str(), "wb");
-        if (!t.file) return t.fail("cannot write " + t.temp.string());
+        std::string why;
+        auto temp = files::createTemporaryBeside(t.target, &why);
+        if (!temp) return t.fail(why);
+        t.temp = temp->path;
+        t.file = ::fdopen(temp->fd, "wb");
+        if (!t.file) {
+            ::close(temp->fd);
+            return t.fail("cannot write " + t.temp.string());
+        }
     }
+    t.started = Clock::now();
     CURL* e = curl_easy_init();
     if (!e) return t.fail("cannot start a transfer");
     t.easy = e;
@@ -198,7 +229,7 @@ void HttpClient::start(Transfer& t) {
     // The loopback address never goes through a proxy.
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connectTimeoutSeconds));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits_.minRateBytesPerSecond));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stallTimeoutSeconds));
     if (!t.toFile) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(limits_.responseTimeoutSeconds));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap));
@@ -220,9 +251,7 @@ void HttpClient::finish(Transfer& t, int curlResult) {
     HttpRequest& r = *t.request;
     auto result = static_cast<CURLcode>(curlResult);
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status_);
-    curl_multi_remove_handle(multi_, t.easy);
-    curl_easy_cleanup(t.easy);
-    t.easy = nullptr;
+    stopTransfer(t);
 
     bool received = result == CURLE_OK && r.status_ < 400 && t.capError.empty() && !t.writeFailed;
     bool fileOk = t.closeFile(received);
@@ -232,35 +261,68 @@ void HttpClient::finish(Transfer& t, int curlResult) {
     if (result != CURLE_OK) return t.fail(t.curlError[0] ? std::string(t.curlError) : curl_easy_strerror(result));
     if (t.toFile) {
         if (!fileOk) return t.fail("cannot write " + t.temp.string());
-        std::string refused;
-        try {
-            if (t.check) refused = t.check(t.temp);
-        } catch (const std::exception& e) {
-            refused = e.what();
-        }
-        std::error_code ec;
-        if (refused.empty()) fs::rename(t.temp, t.target, ec);
-        if (!refused.empty() || ec) {
-            r.refused_ = !refused.empty();
-            fs::remove(t.temp, ec);
-            return t.fail(!refused.empty() ? refused : "cannot replace " + t.target.string());
-        }
+        if (!t.check) return endDownload(t, {});
+        t.checking = std::async(std::launch::async, [check = t.check, received = t.temp]() -> std::string {
+            try {
+                return check(received);
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        });
+        return;  // collectChecks() ends it
     }
     r.state_ = HttpRequest::State::Succeeded;
     r.percent_ = 100;
     t.ended = true;
 }
 
+void HttpClient::endDownload(Transfer& t, const std::string& refused) {
+    HttpRequest& r = *t.request;
+    if (!refused.empty()) {
+        r.refused_ = true;
+        t.removeTemp();
+        return t.fail(refused);
+    }
+    std::string why;
+    bool replaced = files::replaceWithTemporary(t.temp, t.target, &why);
+    t.temp.clear();  // renamed, or removed by the failed replacement
+    if (!replaced) return t.fail(why);
+    r.state_ = HttpRequest::State::Succeeded;
+    r.percent_ = 100;
+    t.ended = true;
+}
+
+void HttpClient::collectChecks() {
+    auto ready = [](const Transfer& t) {
+        return t.checking.valid() && t.checking.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    for (auto& t : transfers_)
+        if (ready(*t)) endDownload(*t, t->checking.get());
+    std::erase_if(abandoned_, [&](const std::unique_ptr<Transfer>& t) { return ready(*t); });
+}
+
+void HttpClient::enforceDeadlines() {
+    const auto now = Clock::now();
+    for (auto& t : transfers_) {
+        if (!t->toFile || !t->easy) continue;
+        const auto size = t->announced > 0 ? static_cast<std::size_t>(t->announced) : t->cap;
+        const double allowed = limits_.downloadSecondsFor(size);
+        if (std::chrono::duration<double>(now - t->started).count() <= allowed) continue;
+        stopTransfer(*t);
+        t->fail("download took longer than the " + text::formatInt(static_cast<long long>(allowed)) +
+                " seconds its size allows");
+    }
+}
+
 void HttpClient::poll() {
-    // Cancelled requests go quietly, their temporary files with them.
-    std::erase_if(transfers_, [this](const std::unique_ptr<Transfer>& t) {
-        if (!t->request->cancelled_) return false;
-        if (t->easy) {
-            curl_multi_remove_handle(multi_, t->easy);
-            curl_easy_cleanup(t->easy);
-        }
-        return true;
-    });
+    // Cancelled requests go quietly, their temporary files with them (once
+    // nothing reads them any more).
+    for (auto& t : transfers_) {
+        if (!t->request->cancelled_) continue;
+        stopTransfer(*t);
+        if (t->checking.valid()) abandoned_.push_back(std::move(t));
+    }
+    std::erase_if(transfers_, [](const std::unique_ptr<Transfer>& t) { return !t || t->request->cancelled_; });
 
     auto running = std::count_if(transfers_.begin(), transfers_.end(), [](const auto& t) { return t->easy != nullptr; });
     for (auto& t : transfers_) {
@@ -280,7 +342,9 @@ void HttpClient::poll() {
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
             if (owner) finish(*reinterpret_cast<Transfer*>(owner), msg->data.result);
         }
+        enforceDeadlines();
     }
+    collectChecks();
 
     // Reports last: a handler may start or cancel requests, so nothing above
     // may be in the middle of a walk over transfers_ when they run.

@@ -18,10 +18,14 @@ class Settings;
 // settings key (see fromSettings) so a player on a slow line can relax them.
 struct HttpLimits {
     int connectTimeoutSeconds = 15;
-    // A transfer that moves no data for this long is given up.
+    // A transfer that moves slower than minRateBytesPerSecond for this long is
+    // given up: a trickle is no progress.
     int stallTimeoutSeconds = 30;
-    // Whole-request limit for responses kept in memory; downloads have none,
-    // since a large file on a slow line may take long while it keeps moving.
+    int minRateBytesPerSecond = 1024;
+    // Whole-request limit for responses kept in memory. A download may take
+    // this long plus the time its size takes at the minimum rate (its announced
+    // size, else its cap): one that keeps moving is never cut short, one that
+    // only just dodges the stall check still ends.
     int responseTimeoutSeconds = 60;
     int maxRedirects = 5;
     // Requests beyond this wait in line and start as running ones end.
@@ -30,9 +34,13 @@ struct HttpLimits {
     std::size_t maxDownloadBytes = std::size_t{1} << 30;
 
     // Keys: "httpConnectTimeout", "httpStallTimeout", "httpResponseTimeout"
-    // (seconds), "httpMaxRequests", "httpMaxResponseKiB", "httpMaxDownloadMiB".
-    // A missing or non-positive value keeps the default.
+    // (seconds), "httpMinRate" (bytes per second), "httpMaxRequests",
+    // "httpMaxResponseKiB", "httpMaxDownloadMiB". A missing or non-positive
+    // value keeps the default.
     static HttpLimits fromSettings(const Settings& settings);
+
+    // The longest a download of this many bytes may take, in seconds.
+    double downloadSecondsFor(std::size_t bytes) const;
 };
 
 class HttpClient;
@@ -83,7 +91,9 @@ private:
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
 
 // Decides whether a completely received file may take its place; returns an
-// empty text to accept it, else why it is refused.
+// empty text to accept it, else why it is refused. It runs on a thread of its
+// own, so a slow check (a bundle of many entries) never holds up a frame: it
+// must not touch the game's objects.
 using DownloadCheck = std::function<std::string(const std::filesystem::path& received)>;
 
 class HttpClient {
@@ -95,13 +105,16 @@ public:
 
     // A GET kept in memory. An address without "://" is a local file path,
     // read by the same operation (at the next poll) under the same size cap.
-    HttpRequestPtr get(std::string address);
+    // A non-zero maxBytes lowers the cap for this request (what its file may be).
+    HttpRequestPtr get(std::string address, std::size_t maxBytes = 0);
 
-    // A GET written to disk as it arrives: into "<target>.part" beside the
-    // target, renamed over the target only when the transfer is complete and
-    // `check` accepts the file. A failed, refused or cancelled download leaves
-    // nothing at the target and no temporary file.
-    HttpRequestPtr download(std::string address, std::filesystem::path target, DownloadCheck check = {});
+    // A GET written to disk as it arrives: into a temporary file beside the
+    // target (files::createTemporaryBeside), renamed over the target only when
+    // the transfer is complete and `check` accepts the file. A failed, refused
+    // or cancelled download leaves the target as it was and no temporary file.
+    // A non-zero maxBytes lowers the download cap for this file.
+    HttpRequestPtr download(std::string address, std::filesystem::path target, DownloadCheck check = {},
+                            std::size_t maxBytes = 0);
 
     // Advances every transfer as far as it goes without waiting, starts
     // waiting requests as slots free up and delivers the reports.
@@ -113,13 +126,20 @@ public:
 
 private:
     struct Transfer;
+    std::size_t capFor(std::size_t wanted, std::size_t limit) const;
     void start(Transfer& t);
     void finish(Transfer& t, int curlResult);
+    void endDownload(Transfer& t, const std::string& refused);
     void readLocal(Transfer& t);
+    void stopTransfer(Transfer& t);
+    void enforceDeadlines();
+    void collectChecks();
 
     HttpLimits limits_;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    // Cancelled downloads whose check still runs; their files go once it ends.
+    std::vector<std::unique_ptr<Transfer>> abandoned_;
 };
 
 // Escapes a piece of an address so it stays one piece: everything but

@@ -1,16 +1,17 @@
 #include "engine/platform/settings.hpp"
 
+#include <cmath>
+#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/platform/json.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine {
 namespace {
-
-constexpr std::size_t kMaxStoreBytes = 4u << 20;
 
 std::unique_ptr<Settings>& globalStore() {
     static std::unique_ptr<Settings> store;
@@ -37,28 +38,64 @@ void Settings::load() {
         logError("Settings store unreadable, starting empty: " + read.error);
         return;
     }
-    auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
+    auto doc = parseUntrustedJson(*read.bytes);
     if (doc.is_discarded() || !doc.is_object()) {
         logError("Settings store " + file_.string() + " is damaged, starting empty");
         return;
     }
+    // Numbers outside their kind's range are left out, so a read of them gives the default.
     for (auto& [key, value] : doc.items()) {
-        if (value.is_number_integer()) {
-            auto v = value.get<long long>();
-            if (v >= INT32_MIN && v <= INT32_MAX) values_[key] = static_cast<int>(v);
+        if (value.is_number_unsigned()) {
+            auto v = value.get<std::uint64_t>();
+            if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) values_[key] = static_cast<int>(v);
+        } else if (value.is_number_integer()) {
+            auto v = value.get<std::int64_t>();
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                values_[key] = static_cast<int>(v);
         } else if (value.is_number_float()) {
-            values_[key] = value.get<float>();
+            auto v = value.get<double>();
+            if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) values_[key] = static_cast<float>(v);
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
         }
     }
 }
 
-void Settings::save() const {
+bool Settings::save() const {
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, value] : values_) std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (auto& entry : values_) std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
+    std::string text;
+    try {
+        text = doc.dump(1);
+    } catch (const nlohmann::json::exception&) {
+        logError("Settings not saved: a key or a text is not valid UTF-8");
+        return false;
+    }
+    if (text.size() > kMaxStoreBytes) {
+        logError("Settings not saved: the store would take " + std::to_string(text.size()) +
+                 " bytes, more than the " + std::to_string(kMaxStoreBytes) + " it is read back at");
+        return false;
+    }
     std::string error;
-    if (!files::writeFileAtomic(file_, doc.dump(1), &error)) logError("Settings not saved: " + error);
+    if (!files::writeFileAtomic(file_, text, &error)) {
+        logError("Settings not saved: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool Settings::set(const std::string& key, Value value) {
+    auto it = values_.find(key);
+    std::optional<Value> before;
+    if (it != values_.end()) before = std::move(it->second);
+    values_[key] = std::move(value);
+    if (save()) return true;
+    // A refused change leaves the store as the file holds it.
+    if (before)
+        values_[key] = std::move(*before);
+    else
+        values_.erase(key);
+    return false;
 }
 
 bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
@@ -84,20 +121,23 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
     return fallback;
 }
 
-void Settings::setInt(const std::string& key, int value) {
-    values_[key] = value;
-    save();
+int Settings::getPositiveInt(const std::string& key, int fallback) const {
+    int v = getInt(key, fallback);
+    return v > 0 ? v : fallback;
 }
 
-void Settings::setFloat(const std::string& key, float value) {
-    values_[key] = value;
-    save();
+bool Settings::setInt(const std::string& key, int value) { return set(key, value); }
+
+bool Settings::setFloat(const std::string& key, float value) {
+    // JSON has no such number: it would be written as null and read back as nothing.
+    if (!std::isfinite(value)) {
+        logError("Settings: '" + key + "' not saved: " + std::to_string(value) + " is not a number the store can hold");
+        return false;
+    }
+    return set(key, value);
 }
 
-void Settings::setString(const std::string& key, std::string value) {
-    values_[key] = std::move(value);
-    save();
-}
+bool Settings::setString(const std::string& key, std::string value) { return set(key, std::move(value)); }
 
 void Settings::remove(const std::string& key) {
     if (values_.erase(key)) save();

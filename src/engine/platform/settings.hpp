@@ -7,9 +7,12 @@
 namespace engine {
 
 // The stored key-value settings. Each key holds one int, float or string; a
-// read of another kind gives the default, as the game's code expects. Every
-// change is written at once (temporary file, then rename), so a crash loses
-// nothing. A damaged store is reported in the log and treated as empty.
+// read of another kind gives the default, as the game's code expects, and so
+// does a stored number out of the kind's range. Every change is written at once
+// (temporary file, then rename), so a crash loses nothing. A damaged store is
+// reported in the log and treated as empty. A change the store could not be
+// read back with (past the size the reader accepts, a float that is no number)
+// is refused: it is logged, and both the file and the value keep what they held.
 class Settings {
 public:
     explicit Settings(std::filesystem::path file);
@@ -23,19 +26,26 @@ public:
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0.0f) const;
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    // An int above zero, else the fallback: for limits, where zero or less means "not set".
+    int getPositiveInt(const std::string& key, int fallback) const;
 
-    void setInt(const std::string& key, int value);
-    void setFloat(const std::string& key, float value);
-    void setString(const std::string& key, std::string value);
+    // False when the change was refused (see above) or could not be written.
+    bool setInt(const std::string& key, int value);
+    bool setFloat(const std::string& key, float value);
+    bool setString(const std::string& key, std::string value);
     void remove(const std::string& key);
     void clear();
 
     const std::filesystem::path& file() const { return file_; }
 
+    // The largest store the reader accepts.
+    static constexpr std::size_t kMaxStoreBytes = 4u << 20;
+
 private:
     using Value = std::variant<int, float, std::string>;
     void load();
-    void save() const;
+    bool save() const;
+    bool set(const std::string& key, Value value);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;

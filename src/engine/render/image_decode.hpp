@@ -2,6 +2,7 @@
 // PNG and JPEG pictures from untrusted bytes (mod bundles, downloads, data
 // files) into textures. Needs no window or GPU: the headless face uses it too.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,14 @@ struct ImageDecodeResult {
     TexturePtr texture;  // null when the bytes were refused
     std::string error;   // why, when texture is null
 };
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+// The size a picture's header claims, read without decoding any pixels; none
+// for bytes that are no PNG or JPEG picture.
+std::optional<ImageSize> readImageSize(std::string_view bytes);
 
 // Decodes to RGBA8 with the top row first. Refuses pictures of more than
 // maxPixels pixels before allocating them, as well as empty, truncated or

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -21,6 +22,7 @@ using namespace content;
 using modtest::FixtureRepository;
 using modtest::GameSandbox;
 using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -180,6 +182,8 @@ TEST_F(ModLoading, EveryFailureStopsSafelyAndSaysSo) {
     const Strings threeDescriptors(3, "/Garbled/Mod.json");
     std::vector<Case> cases = {
         {"Missing", {"/Missing/Mod.json"}, {}, "HTTP/1.1 404 Not Found", "Download failed\n'Mod.json'"},
+        // Refused at its announced size, not fetched whole and then again.
+        {"Huge", {"/Huge/Mod.json"}, {}, "Maximum file size exceeded", "Download failed\n'Mod.json'"},
         {"Broken", {"/Broken/Mod.json"}, {}, "HTTP/1.1 500 Internal Server Error", "Download failed\n'Mod.json'"},
         {"Garbled", threeDescriptors, {}, "Garbled': Mod.json is still unreadable after 3 downloads",
          "Download failed\n'Mod.json'"},
@@ -263,6 +267,38 @@ TEST_F(ModLoading, OnlyASingleFolderNameBecomesAPathOrAnAddress) {
     }
 }
 
+TEST_F(ModLoading, ADescriptorOnDiskThatDoesNotReadAsOneIsFetchedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"garbage", [](const fs::path& f) { ASSERT_TRUE(engine::files::writeFileAtomic(f, "\x01garbage")); }},
+        {"100 MB", [](const fs::path& f) { fs::resize_file(f, 100u << 20); }},
+        {"nested", [](const fs::path& f) {
+             ASSERT_TRUE(engine::files::writeFileAtomic(f, "{\"x\":" + std::string(600000, '[') + "}"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(sandbox.mods());
+        repository.install("NightShift", sandbox.mods());
+        const fs::path descriptor = sandbox.mods() / "NightShift" / "Mod.json";
+        c.spoil(descriptor);
+        repository.clearRequests();
+        choose("NightShift");
+        engine::LogCapture log;
+        ModStart start;
+        ASSERT_TRUE(start.settle());
+        EXPECT_EQ(start.world.sceneName(), "RoomsLoadMod");
+        EXPECT_EQ(repository.requested(), (Strings{"/NightShift/Mod.json"}));
+        EXPECT_TRUE(log.contains("'NightShift': its Mod.json on disk is unreadable"));
+        auto now = engine::files::readFile(descriptor);
+        ASSERT_TRUE(now.bytes);
+        EXPECT_TRUE(readModInfo(*now.bytes));
+    }
+}
+
 TEST_F(ModLoading, AnEmptyChoiceReadsTheInstalledOriginalFolderWithoutTheNetwork) {
     repository.install("NightShift", sandbox.mods());
     std::filesystem::rename(sandbox.mods() / "NightShift", sandbox.mods() / "original");
@@ -299,13 +335,15 @@ TEST_F(ModLoading, TheBuiltInSetTouchesNoFolderAndNoNetwork) {
     EXPECT_EQ(start.files->fileExtensionAudio, "mp3");
 }
 
-TEST_F(ModLoading, LeavingDuringADownloadLeavesNoHalfFile) {
+TEST_F(ModLoading, TheWayBackShowsWhileADownloadRunsAndLeavesNoHalfFile) {
     choose("SlowBundle");
     ModStart start;
     start.world.runFor(2.1);
     ASSERT_TRUE(testing_http::pumpUntil([&] { return start.files->downloading == "sfx"; },
                                         [&] { start.world.step(engine::World::kHeadlessStep); }));
     start.world.runFrames(5);
+    EXPECT_TRUE(start.loader->failure().empty());  // still downloading
+    EXPECT_TRUE(start.back->activeSelf());
     start.loader->GoBack();
     start.world.runFrames(5);
     EXPECT_EQ(start.world.sceneName(), "GameStart");

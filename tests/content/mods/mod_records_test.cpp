@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/mods/mod_records.hpp"
+#include "engine/platform/json.hpp"
 #include "engine/platform/settings.hpp"
 
 using namespace content;
@@ -61,6 +62,8 @@ TEST(ModRecords, DescriptionFieldsDefaultWhenMissingOrOfAnotherKind) {
         {R"({"version":4294967296})", 0, "", 0.0f, ""},  // beyond 32 bits
         {R"({"version":-2147483648})", INT32_MIN, "", 0.0f, ""},
         {R"({"version":2147483647})", INT32_MAX, "", 0.0f, ""},
+        {R"({"size":1e39})", 0, "", 0.0f, ""},  // beyond a float
+        {R"({"size":-1e300})", 0, "", 0.0f, ""},
         {R"({"displayName":"caf\u00e9 \u00fcber"})", 0, "caf\xc3\xa9 \xc3\xbc" "ber", 0.0f, ""},
     };
     for (auto& c : cases) {
@@ -75,10 +78,12 @@ TEST(ModRecords, DescriptionFieldsDefaultWhenMissingOrOfAnotherKind) {
     for (std::string bad : {"", "   ", "null", "[]", "42", "{\"version\":", "\xff\xfe{}"}) EXPECT_FALSE(readModInfo(bad)) << bad;
 }
 
-TEST(ModRecords, DeeplyNestedTextDoesNotExhaustTheStack) {
-    std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    EXPECT_FALSE(readModDatabase(deep));
-    auto info = readModInfo("{\"extra\":" + deep + ",\"version\":5}");
+TEST(ModRecords, NestingPastTheDepthLimitIsRefusedUnbuilt) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_FALSE(readModDatabase(nested(100000)));
+    EXPECT_FALSE(readModInfo("{\"extra\":" + nested(100000) + ",\"version\":5}"));
+    // Members the record lacks may nest as far as any of our formats.
+    auto info = readModInfo("{\"extra\":" + nested(engine::kMaxJsonDepth - 1) + ",\"version\":5}");
     ASSERT_TRUE(info);
     EXPECT_EQ(info->version, 5);
 }

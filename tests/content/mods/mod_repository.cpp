@@ -136,6 +136,8 @@ void FixtureRepository::generate() {
     }
     writeBundle(root_ / "Cut/Assets/gfx", textures);
     writeFile(root_ / "SlowBundle/Mod.json", R"({"version":1,"displayName":"Slow Bundle","size":1})");
+    // A description of a size no description may have.
+    writeFile(root_ / "Huge/Mod.json", R"({"version":1,"displayName":")" + std::string(2u << 20, 'x') + R"("})");
     writeBundle(root_ / "SlowBundle/Assets/gfx", textures);
 }
 

@@ -4,7 +4,8 @@
 // server at the loopback address. The bundles of "NightShift" arrive in paced
 // pieces, so that a download spans several frames. A few addresses misbehave
 // on purpose: "Slow/Mod.json" answers late, "Broken/Mod.json" answers 500,
-// "Cut/Assets/sfx" ends short and "SlowBundle/Assets/sfx" stalls midway.
+// "Huge/Mod.json" is 2 MiB, "Cut/Assets/sfx" ends short and
+// "SlowBundle/Assets/sfx" stalls midway.
 #include <filesystem>
 #include <map>
 #include <mutex>

@@ -254,6 +254,16 @@ TEST_F(ModBrowser, ANameListedTwiceGivesTwoPanelsAndTheBuiltInSetNoDefaultPictur
     EXPECT_TRUE(log.contains("ALL MODS LOADED"));
 }
 
+TEST_F(ModBrowser, ADescriptionPastItsSizeIsRefusedUnread) {
+    serveList(R"({"modFolders":["Huge","NightShift"]})");
+    engine::LogCapture log;
+    ModsWindow w;
+    w.open();
+    ASSERT_TRUE(w.settle());
+    EXPECT_EQ(w.panelNames(), (Strings{"NightShift"}));
+    EXPECT_TRUE(log.contains("ERROR WHEN GETTING MOD: \nMaximum file size exceeded"));
+}
+
 struct FakeLaterSubsystems : ModRunPort {
     std::vector<engine::Handle<engine::GameObject>> kept;
     engine::Handle<engine::GameObject> menu;

@@ -132,8 +132,7 @@ TEST_F(BundleTest, DamagedEntryDataIsAReadFailure) {
     }
 }
 
-TEST_F(BundleTest, UnsafeEntryNamesAreLeftOutAndLogged) {
-    LogCapture log;
+TEST_F(BundleTest, UnsafeEntryNamesAreLeftOutAndSaidWhy) {
     fs::path file = write("gfx", {{"../escape.png", "e"},
                                   {"Assets/../../outside.png", "o"},
                                   {"/absolute.png", "a"},
@@ -143,11 +142,24 @@ TEST_F(BundleTest, UnsafeEntryNamesAreLeftOutAndLogged) {
     auto opened = Bundle::open(file);
     ASSERT_TRUE(opened.bundle) << opened.error;
     EXPECT_EQ(opened.bundle->entryNames(), (std::vector<std::string>{"Assets/GFX/..hidden.png"}));
-    EXPECT_TRUE(log.contains("'../escape.png' refused"));
-    EXPECT_TRUE(log.contains("'/absolute.png' refused"));
+    const auto& refusedLines = opened.bundle->refusedEntries();
+    ASSERT_EQ(refusedLines.size(), 4u);
+    EXPECT_NE(refusedLines[0].find("'../escape.png' refused"), std::string::npos);
+    EXPECT_NE(refusedLines[2].find("'/absolute.png' refused"), std::string::npos);
     auto refused = opened.bundle->read("../escape.png");
     EXPECT_FALSE(refused.bytes);
     EXPECT_NE(refused.error.find("not a safe asset path"), std::string::npos);
+
+    // Thousands of them cost a few lines, not thousands.
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 5000; ++i) many.emplace_back("../" + std::to_string(i) + ".png", "x");
+    auto crowded = Bundle::open(write("many", many));
+    ASSERT_TRUE(crowded.bundle) << crowded.error;
+    const auto& told = crowded.bundle->refusedEntries();
+    ASSERT_EQ(told.size(), Bundle::kMaxRefusalsTold + 1);
+    EXPECT_NE(told.back().find(std::to_string(5000 - Bundle::kMaxRefusalsTold) + " more entries refused"),
+              std::string::npos)
+        << told.back();
 }
 
 // Runs the bundle tool; its output goes to a file beside the bundle.

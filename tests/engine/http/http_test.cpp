@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -88,6 +90,20 @@ protected:
                 server.holdFor(4000ms);
                 sink.done();
                 return true;
+            });
+        });
+        // Announces 100000 bytes and sends two a second: moving, but no progress.
+        r.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(100000, "application/octet-stream", [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                server.holdFor(500ms);
+                return sink.write("t", 1);
+            });
+        });
+        // 1000 bytes at 100 a second: ten seconds of steady progress.
+        r.Get("/steady", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(1000, "application/octet-stream", [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                server.holdFor(100ms);
+                return sink.write("0123456789", 10);
             });
         });
         server.start();
@@ -254,7 +270,7 @@ TEST_F(HttpClientTest, AFailedOrRefusedDownloadLeavesTheOldFileAndNoTemporary) {
         std::ofstream(dir / "gfx", std::ios::trunc) << "old bundle";
         DownloadCheck check;
         if (c.refuse) check = [](const fs::path& received) {
-            EXPECT_EQ(received.filename(), "gfx.part");
+            EXPECT_EQ(received.filename().string().rfind("gfx.tmp-", 0), 0u) << received;
             return std::string("not a bundle");
         };
         auto r = run(client, client.download(server.base() + c.path, dir / "gfx", check));
@@ -267,6 +283,84 @@ TEST_F(HttpClientTest, AFailedOrRefusedDownloadLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(readAll(dir / "gfx"), "old bundle");
         EXPECT_EQ(folderEntries(dir.path), (std::vector<std::string>{"gfx"}));
     }
+}
+
+TEST_F(HttpClientTest, ATrickleOrADownloadPastItsDeadlineIsGivenUp) {
+    struct Case {
+        std::string path;
+        HttpLimits limits;
+        std::string error;
+    };
+    HttpLimits floor;  // the default rate, over a short window
+    floor.stallTimeoutSeconds = 1;
+    HttpLimits deadline;  // steady enough for the rate, too slow for the size: 1 s + 1000 bytes at 1000 B/s
+    deadline.minRateBytesPerSecond = 1000;
+    deadline.responseTimeoutSeconds = 1;
+    const Case cases[] = {
+        {"trickle", floor, "too slow"},
+        {"steady", deadline, "download took longer than the 2 seconds its size allows"},
+    };
+    TempFolder dir("deadline");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpClient client(c.limits);
+        auto r = run(client, client.download(server.base() + c.path, dir / "sfx"));
+        EXPECT_FALSE(r->succeeded());
+        EXPECT_NE(r->error().find(c.error), std::string::npos) << r->error();
+        EXPECT_TRUE(folderEntries(dir.path).empty());
+    }
+}
+
+TEST_F(HttpClientTest, EachRequestMayBeCappedBelowTheClientsLimit) {
+    TempFolder dir("per-file-cap");
+    HttpClient client;
+    auto small = run(client, client.get(server.base() + "hello.txt", 5));
+    EXPECT_EQ(small->body(), "hello");
+    auto big = run(client, client.get(server.base() + "file.bin", 1000));
+    EXPECT_FALSE(big->succeeded());
+    EXPECT_NE(big->error().find("Maximum file size exceeded"), std::string::npos) << big->error();
+    auto endless = run(client, client.download(server.base() + "endless", dir / "Mod.json", {}, 100000));
+    EXPECT_NE(endless->error().find("response larger than 100000 bytes"), std::string::npos) << endless->error();
+    EXPECT_TRUE(folderEntries(dir.path).empty());
+}
+
+TEST_F(HttpClientTest, ADownloadNeverWritesThroughALinkPlantedBesideItsTarget) {
+    TempFolder dir("planted");
+    std::ofstream(dir / "outside.txt") << "untouched";
+    fs::create_symlink(dir / "outside.txt", dir / "sfx.part");
+    HttpClient client;
+    auto r = run(client, client.download(server.base() + "hello.txt", dir / "sfx"));
+    EXPECT_TRUE(r->succeeded()) << r->error();
+    EXPECT_EQ(readAll(dir / "outside.txt"), "untouched");
+    EXPECT_EQ(readAll(dir / "sfx"), "hello");
+    EXPECT_TRUE(fs::is_symlink(dir / "sfx.part"));
+}
+
+TEST_F(HttpClientTest, TheDownloadCheckRunsWhilePollGoesOn) {
+    TempFolder dir("check-thread");
+    std::promise<void> open;
+    std::shared_future<void> gate = open.get_future().share();
+    std::atomic<int> checking{0};
+    auto heldCheck = [&, gate](const fs::path&) {
+        ++checking;
+        gate.wait_for(5s);  // a check that takes its time
+        return std::string();
+    };
+    HttpClient client;
+    int reports = 0;
+    auto kept = client.download(server.base() + "hello.txt", dir / "gfx", heldCheck);
+    auto dropped = client.download(server.base() + "moved", dir / "sfx", heldCheck);
+    dropped->onCompleted = [&](const HttpRequest&) { ++reports; };
+    ASSERT_TRUE(pumpUntil([&] { return checking == 2; }, [&] { client.poll(); }));
+    client.poll();
+    EXPECT_FALSE(kept->done());  // poll came back with both checks still held
+    dropped->cancel();
+    client.poll();
+    open.set_value();
+    run(client, kept);
+    EXPECT_TRUE(kept->succeeded()) << kept->error();
+    ASSERT_TRUE(pumpUntil([&] { return folderEntries(dir.path) == std::vector<std::string>{"gfx"}; }, [&] { client.poll(); }));
+    EXPECT_EQ(reports, 0);
 }
 
 TEST_F(HttpClientTest, ACancelledRequestIsDroppedWithoutReports) {
@@ -310,11 +404,13 @@ TEST(HttpLimits, StoredSettingsOverrideTheDefaults) {
     s.setInt("httpMaxRequests", 2);
     s.setInt("httpMaxResponseKiB", 16);
     s.setInt("httpMaxDownloadMiB", 0);    // not positive: the default stays
+    s.setInt("httpMinRate", 64);
     s.setString("httpStallTimeout", "5");  // not a number: the default stays
     HttpLimits l = HttpLimits::fromSettings(s);
     HttpLimits d;
     EXPECT_EQ(l.connectTimeoutSeconds, 3);
     EXPECT_EQ(l.maxConcurrent, 2);
+    EXPECT_EQ(l.minRateBytesPerSecond, 64);
     EXPECT_EQ(l.maxResponseBytes, 16u * 1024);
     EXPECT_EQ(l.maxDownloadBytes, d.maxDownloadBytes);
     EXPECT_EQ(l.stallTimeoutSeconds, d.stallTimeoutSeconds);

@@ -6,6 +6,7 @@
 
 #include "engine/render/image_decode.hpp"
 #include "engine/render/image_encode.hpp"
+#include "engine/render/jpeg_tables.hpp"
 
 namespace engine {
 namespace {
@@ -83,6 +84,67 @@ TEST(ImageDecode, RefusesBadInputWithAReason) {
         EXPECT_NE(result.error.find("'bad'"), std::string::npos) << c.what << ": " << result.error;
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
     }
+}
+
+// A Huffman table segment whose one table claims 512 codes.
+std::string overfullHuffmanSegment() {
+    std::string segment = "\xFF\xC4";
+    segment += '\x00';
+    segment += static_cast<char>(3 + 16 + 512);
+    segment += '\x00';                  // a DC table, number 0
+    segment += std::string(16, '\x20');  // 16 lengths of 32 codes each
+    segment += std::string(512, '\x01');
+    segment[2] = static_cast<char>((3 + 16 + 512) >> 8);
+    segment[3] = static_cast<char>((3 + 16 + 512) & 0xFF);
+    return segment;
+}
+
+TEST(ImageDecode, AJpegHuffmanTableTooLargeForTheDecoderIsRefusedWhereverTheDecoderMeetsIt) {
+    const std::string jpeg = jpegOf(16, 8, 90);
+    const std::size_t firstTable = jpeg.find("\xFF\xC4");
+    const std::size_t end = jpeg.rfind("\xFF\xD9");
+    ASSERT_NE(firstTable, std::string::npos);
+    const std::string bad = overfullHuffmanSegment();
+    std::string app1 = "\xFF\xE1";
+    app1 += static_cast<char>((bad.size() + 2) >> 8);
+    app1 += static_cast<char>((bad.size() + 2) & 0xFF);
+    app1 += bad;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"as written", jpeg, true},
+        {"before the frame", jpeg.substr(0, firstTable) + bad + jpeg.substr(firstTable), false},
+        {"after padding", jpeg.substr(0, firstTable) + "\x00\x17pad" + bad + jpeg.substr(firstTable), false},
+        {"between scans", jpeg.substr(0, end) + bad + jpeg.substr(end), false},
+        {"inside an application segment, which is skipped", jpeg.substr(0, firstTable) + app1 + jpeg.substr(firstTable), true},
+        {"no JPEG at all", "\x89PNG" + bad, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(jpegHuffmanTablesFit(c.bytes), c.fits);
+        auto decoded = decodeImage(c.bytes, "table.jpg");
+        EXPECT_EQ(readImageSize(c.bytes).has_value(), c.fits && decoded.texture);
+        if (!c.fits) {
+            EXPECT_FALSE(decoded.texture);
+            EXPECT_NE(decoded.error.find("Huffman table of more than 256 codes"), std::string::npos) << decoded.error;
+        }
+    }
+    EXPECT_TRUE(decodeImage(cases[4].bytes, "skipped.jpg").texture);
+}
+
+TEST(ImageDecode, APngWithAnEmptyDataChunkDecodes) {
+    const Texture original = samplePicture();
+    std::string png = encodePng(original);
+    const std::size_t data = png.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    // An empty chunk of pixel data, as the format allows, ahead of the real one.
+    png.insert(data - 4, std::string("\0\0\0\0IDAT\x35\xAF\x06\x1E", 12));
+    auto result = decodeImage(png, "empty-chunk.png");
+    ASSERT_TRUE(result.texture) << result.error;
+    EXPECT_EQ(result.texture->rgba, original.rgba);
 }
 
 TEST(ImageDecode, HeaderClaimingHugeSizeIsRefusedBeforeDecoding) {

@@ -46,6 +46,9 @@ private:
 // A world with the content owner on an object of its own, reading the sandbox's mod.
 struct ContentWorld {
     ContentWorld();
+    // Frames until the bundles asked for are read (each arrives at the start of
+    // the frame after it was asked for).
+    void finishReading();
     engine::World world;
     content::LoadFiles& files;
 };

@@ -1,6 +1,6 @@
 // libFuzzer target for the save-file reader: every input either reads as a record or is refused
 // with FormatError, and a record that reads writes and reads back to the same text. Run by
-// scripts/fuzz-serial; ASan and UBSan report anything else.
+// scripts/fuzz serial; ASan and UBSan report anything else.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
