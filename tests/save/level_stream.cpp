@@ -6,8 +6,8 @@ namespace save::testing {
 namespace {
 
 using engine::serial::schema::Slot;
-using engine::serial::testing::MemberSpec;
-using engine::serial::testing::memberSpec;
+using engine::serial::testing::MemberLayout;
+using engine::serial::testing::memberLayout;
 
 template <class R>
 std::string wireName();
@@ -34,10 +34,10 @@ std::string wireName<ME_RoomData>() {
 
 // The slot type of each C++ member type.
 struct SpecCollector {
-    std::vector<MemberSpec> members;
+    std::vector<MemberLayout> members;
 
     void add(std::string_view name, Slot slot, std::string_view record = {}) {
-        members.push_back(memberSpec(std::string(name), {slot}, record, kGameLibrary));
+        members.push_back(memberLayout(std::string(name), {slot}, record, kGameLibrary));
     }
     void operator()(std::string_view name, const std::int32_t&) { add(name, Slot::Int32); }
     void operator()(std::string_view name, const float&) { add(name, Slot::Single); }
@@ -59,20 +59,20 @@ struct SpecCollector {
 }  // namespace
 
 template <class R>
-const ClassSpec& classOf() {
-    static const ClassSpec spec = [] {
+const ClassLayout& classOf() {
+    static const ClassLayout layout = [] {
         SpecCollector collector;
         const R prototype{};
         visitMembers(collector, prototype);
-        return ClassSpec{wireName<R>(), std::string(kGameLibrary), std::move(collector.members)};
+        return ClassLayout{wireName<R>(), std::string(kGameLibrary), std::move(collector.members)};
     }();
-    return spec;
+    return layout;
 }
-template const ClassSpec& classOf<LevelSaveable>();
-template const ClassSpec& classOf<SaveableLevelObject>();
-template const ClassSpec& classOf<SaveableCellData>();
-template const ClassSpec& classOf<NTF_save>();
-template const ClassSpec& classOf<ME_RoomData>();
+template const ClassLayout& classOf<LevelSaveable>();
+template const ClassLayout& classOf<SaveableLevelObject>();
+template const ClassLayout& classOf<SaveableCellData>();
+template const ClassLayout& classOf<NTF_save>();
+template const ClassLayout& classOf<ME_RoomData>();
 
 std::string levelStream(const std::map<std::string, Emit>& memberValues, const Emit& afterRoot) {
     StreamBuilder b;

@@ -7,14 +7,14 @@ namespace {
 
 using schema::Slot;
 
-ClassSpec specOf(const schema::SchemaDescription& description, std::uint8_t record) {
+ClassLayout layoutOf(const schema::SchemaDescription& description, std::uint8_t record) {
     const schema::RecordDescription& described = description.records[record];
-    ClassSpec spec{described.wireName, description.libraryFullName, {}};
+    ClassLayout layout{described.wireName, description.libraryFullName, {}};
     for (const auto& member : described.members) {
         const std::string& held = description.records[member.type.record].wireName;
-        spec.members.push_back(memberSpec(member.name, member.type, held, description.libraryFullName));
+        layout.members.push_back(memberLayout(member.name, member.type, held, description.libraryFullName));
     }
-    return spec;
+    return layout;
 }
 
 }  // namespace
@@ -44,19 +44,19 @@ const schema::StreamSchema& crateSchema() {
     return schema;
 }
 
-const ClassSpec& crateClass() {
-    static const ClassSpec spec = specOf(crateDescription(), kCrate);
-    return spec;
+const ClassLayout& crateClass() {
+    static const ClassLayout layout = layoutOf(crateDescription(), kCrate);
+    return layout;
 }
 
-const ClassSpec& partClass() {
-    static const ClassSpec spec = specOf(crateDescription(), kPart);
-    return spec;
+const ClassLayout& partClass() {
+    static const ClassLayout layout = layoutOf(crateDescription(), kPart);
+    return layout;
 }
 
-const ClassSpec& lidClass() {
-    static const ClassSpec spec = specOf(crateDescription(), kLid);
-    return spec;
+const ClassLayout& lidClass() {
+    static const ClassLayout layout = layoutOf(crateDescription(), kLid);
+    return layout;
 }
 
 StreamBuilder started() {

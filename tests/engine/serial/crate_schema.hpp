@@ -22,9 +22,9 @@ schema::SchemaDescription crateDescription();
 const schema::StreamSchema& crateSchema();
 
 // The classes as a stream declares them, mapped from the description by the stream builder.
-const ClassSpec& crateClass();
-const ClassSpec& partClass();
-const ClassSpec& lidClass();
+const ClassLayout& crateClass();
+const ClassLayout& partClass();
+const ClassLayout& lidClass();
 
 // A stream's header and the crates' library (id 2).
 StreamBuilder started();

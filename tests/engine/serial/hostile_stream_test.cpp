@@ -16,7 +16,7 @@ using testing::crateStream;
 using testing::Emit;
 using testing::kCrateLibrary;
 using testing::listName;
-using testing::MemberSpec;
+using testing::MemberLayout;
 using testing::partClass;
 using testing::started;
 using testing::StreamBuilder;
@@ -49,8 +49,8 @@ StreamBuilder withRoot(std::int32_t root) {
 }
 
 // A Part class record at the top level, with its metadata changed by `change`.
-std::string partRecord(const std::function<void(std::vector<MemberSpec>&)>& change, std::int32_t library = 2) {
-    std::vector<MemberSpec> members = partClass().members;
+std::string partRecord(const std::function<void(std::vector<MemberLayout>&)>& change, std::int32_t library = 2) {
+    std::vector<MemberLayout> members = partClass().members;
     change(members);
     return started().classRecord(3, "Part", members, library).bytes;
 }

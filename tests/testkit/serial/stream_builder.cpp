@@ -20,7 +20,7 @@ std::vector<std::uint8_t> prefixed(std::string_view text) {
 
 }  // namespace
 
-MemberSpec memberSpec(std::string name, schema::SlotType type, std::string_view record, std::string_view library) {
+MemberLayout memberLayout(std::string name, schema::SlotType type, std::string_view record, std::string_view library) {
     switch (type.slot) {
         case Slot::Int32: return {std::move(name), kPrimitiveCode, {kInt32}};
         case Slot::Single: return {std::move(name), kPrimitiveCode, {kSingle}};
@@ -44,8 +44,8 @@ std::vector<std::uint8_t> classInfo(std::string_view name, std::int32_t library)
     return {b.bytes.begin(), b.bytes.end()};
 }
 
-std::vector<MemberSpec> listMembers(std::string_view elementArray, std::int32_t library) {
-    MemberSpec items{"_items", kStringArrayCode, {}};
+std::vector<MemberLayout> listMembers(std::string_view elementArray, std::int32_t library) {
+    MemberLayout items{"_items", kStringArrayCode, {}};
     if (elementArray != "string[]") items = {"_items", kClassCode, classInfo(elementArray, library)};
     return {items, {"_size", kPrimitiveCode, {kInt32}}, {"_version", kPrimitiveCode, {kInt32}}};
 }
@@ -54,7 +54,7 @@ std::string listName(std::string_view elementAssemblyQualifiedName) {
     return concat("System.Collections.Generic.List`1[[", elementAssemblyQualifiedName, "]]");
 }
 
-std::string listNameOf(const ClassSpec& element) { return listName(concat(element.name, ", ", element.library)); }
+std::string listNameOf(const ClassLayout& element) { return listName(concat(element.name, ", ", element.library)); }
 
 StreamBuilder& StreamBuilder::u8(std::uint8_t value) {
     bytes.push_back(static_cast<char>(value));
@@ -98,7 +98,7 @@ StreamBuilder& StreamBuilder::library(std::int32_t id, std::string_view name) { 
 StreamBuilder& StreamBuilder::end() { return u8(11); }
 
 StreamBuilder& StreamBuilder::classRecord(std::int32_t id, std::string_view name,
-                                          const std::vector<MemberSpec>& members, std::int32_t library) {
+                                          const std::vector<MemberLayout>& members, std::int32_t library) {
     u8(library < 0 ? 4 : 5).i32(id).lps(name).i32(static_cast<std::int32_t>(members.size()));
     for (const auto& member : members) lps(member.name);
     for (const auto& member : members) u8(member.binaryType);
@@ -107,8 +107,8 @@ StreamBuilder& StreamBuilder::classRecord(std::int32_t id, std::string_view name
     return *this;
 }
 
-StreamBuilder& StreamBuilder::values(const ClassSpec& cls, const std::map<std::string, Emit>& given) {
-    for (const MemberSpec& member : cls.members) {
+StreamBuilder& StreamBuilder::values(const ClassLayout& cls, const std::map<std::string, Emit>& given) {
+    for (const MemberLayout& member : cls.members) {
         if (const auto found = given.find(member.name); found != given.end()) {
             found->second(*this);
         } else if (member.binaryType != kPrimitiveCode) {
@@ -154,7 +154,7 @@ StreamBuilder& StreamBuilder::binaryArray(std::int32_t id, std::uint8_t shape, s
     return raw(std::move(elementInfo));
 }
 
-StreamBuilder& StreamBuilder::recordArray(std::int32_t id, std::int32_t length, const ClassSpec& element,
+StreamBuilder& StreamBuilder::recordArray(std::int32_t id, std::int32_t length, const ClassLayout& element,
                                           std::int32_t library) {
     return binaryArray(id, 0, 1, length, kClassCode, classInfo(element.name, library));
 }

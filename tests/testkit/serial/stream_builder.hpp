@@ -18,27 +18,27 @@ inline constexpr std::string_view kStringType =
     "System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 // One member of a class record: name, binary type code and the bytes of its additional information.
-struct MemberSpec {
+struct MemberLayout {
     std::string name;
     std::uint8_t binaryType = 0;
     std::vector<std::uint8_t> info;
 };
 
 // A record class as a stream declares it.
-struct ClassSpec {
+struct ClassLayout {
     std::string name;
     std::string library;  // the full name of its code library
-    std::vector<MemberSpec> members;
+    std::vector<MemberLayout> members;
 };
 
 // The member of a slot type. `record` names the class a record slot holds, from `library`; the
 // library's id in the stream is 2.
-MemberSpec memberSpec(std::string name, schema::SlotType type, std::string_view record, std::string_view library);
-std::vector<MemberSpec> listMembers(std::string_view elementArray, std::int32_t library = 2);
+MemberLayout memberLayout(std::string name, schema::SlotType type, std::string_view record, std::string_view library);
+std::vector<MemberLayout> listMembers(std::string_view elementArray, std::int32_t library = 2);
 // The additional information of a class-typed member: its name and library id.
 std::vector<std::uint8_t> classInfo(std::string_view name, std::int32_t library);
 std::string listName(std::string_view elementAssemblyQualifiedName);
-std::string listNameOf(const ClassSpec& element);
+std::string listNameOf(const ClassLayout& element);
 
 class StreamBuilder;
 using Emit = std::function<void(StreamBuilder&)>;
@@ -57,21 +57,21 @@ public:
     StreamBuilder& end();
 
     // A class record with explicit metadata; `library` < 0 makes it a system class record.
-    StreamBuilder& classRecord(std::int32_t id, std::string_view name, const std::vector<MemberSpec>& members,
+    StreamBuilder& classRecord(std::int32_t id, std::string_view name, const std::vector<MemberLayout>& members,
                                std::int32_t library);
-    StreamBuilder& recordClass(std::int32_t id, const ClassSpec& cls, std::int32_t library = 2) {
+    StreamBuilder& recordClass(std::int32_t id, const ClassLayout& cls, std::int32_t library = 2) {
         return classRecord(id, cls.name, cls.members, library);
     }
     // The values of a record in member order: 0, false or null, except the members named in `given`.
-    StreamBuilder& values(const ClassSpec& cls, const std::map<std::string, Emit>& given = {});
+    StreamBuilder& values(const ClassLayout& cls, const std::map<std::string, Emit>& given = {});
     // A whole record: class metadata then values.
-    StreamBuilder& record(std::int32_t id, const ClassSpec& cls, const std::map<std::string, Emit>& given = {}) {
+    StreamBuilder& record(std::int32_t id, const ClassLayout& cls, const std::map<std::string, Emit>& given = {}) {
         return recordClass(id, cls).values(cls, given);
     }
     StreamBuilder& classWithId(std::int32_t id, std::int32_t metadata);
     // A list record's header; its values (_items, _size, _version) follow.
     StreamBuilder& stringList(std::int32_t id);
-    StreamBuilder& recordList(std::int32_t id, const ClassSpec& element, std::int32_t library = 2) {
+    StreamBuilder& recordList(std::int32_t id, const ClassLayout& element, std::int32_t library = 2) {
         return classRecord(id, listNameOf(element), listMembers(element.name + "[]", library), -1);
     }
 
@@ -86,7 +86,7 @@ public:
     StreamBuilder& primitiveArray(std::int32_t id, std::int32_t length, std::uint8_t primitive);  // values follow
     StreamBuilder& binaryArray(std::int32_t id, std::uint8_t shape, std::int32_t rank, std::int32_t length,
                                std::uint8_t elementType, std::vector<std::uint8_t> elementInfo);
-    StreamBuilder& recordArray(std::int32_t id, std::int32_t length, const ClassSpec& element,
+    StreamBuilder& recordArray(std::int32_t id, std::int32_t length, const ClassLayout& element,
                                std::int32_t library = 2);
 
     std::string bytes;
