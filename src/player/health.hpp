@@ -66,7 +66,7 @@ public:
     // Damage that bleeds; kills pass very large amounts.
     void ChangeHealth(float amount, const std::string& deathText) override;
     // The same, leaving no blood on the floor.
-    void ChangeHealthWithoutBlood(float amount, const std::string& deathText);
+    void ChangeHealthWithoutBlood(float amount, const std::string& deathText) override;
     void dropDecal(const engine::SpritePtr& sprite);
     // Keeps the death text and kills the player once blood loss has reached the limit.
     void CheckHealth(const std::string& deathText);

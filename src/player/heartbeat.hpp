@@ -27,6 +27,9 @@ public:
     bool noChange = false;
 
     void setInfection(float value) override { infection = value; }
+    void setNoChange(bool value) override { noChange = value; }
+    float getBloodloss() const override { return bloodloss; }
+    void setBloodloss(float value) override { bloodloss = value; }
     void HeartbeatTick();
 
     void start() override;

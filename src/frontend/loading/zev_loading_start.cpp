@@ -13,20 +13,9 @@
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
 #include "world/culling/enable_disable.hpp"
-#include "player/api/player_services.hpp"
+#include "player/api/player_object.hpp"
 
 namespace frontend {
-
-namespace {
-
-// The player's object carries the health component; before the health exists,
-// the object tagged "Player" is the same object.
-engine::GameObject* playerObject(engine::World& w) {
-    if (auto* health = engine::findProvider<player::HealthService>(w)) return &engine::componentOf(health)->gameObject();
-    return w.findWithTag("Player");
-}
-
-}  // namespace
 
 bool ZEVLoading::tappedThisFrame() const {
     const engine::Input* in = world().system<engine::Input>();
@@ -75,7 +64,7 @@ void ZEVLoading::startIntro() {
 
 void ZEVLoading::startOutbreak() {
     engine::World& w = world();
-    engine::GameObject* p = playerObject(w);
+    engine::GameObject* p = player::playerObject(w);
     if (p)
         if (auto* culling = p->getComponent<world::Enable_Disable>()) culling->setEnabled(true);
     if (engine::GameObject* o = w.find("StartBreachSounds"))

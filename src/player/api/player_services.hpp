@@ -5,8 +5,9 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class GlobalFogEffect;
-}
+}  // namespace engine
 
 namespace player {
 
@@ -25,6 +26,8 @@ public:
     // While set, damage is ignored ("godmode").
     virtual bool getGodmode() const = 0;
     virtual void setGodmode(bool value) = 0;
+    // The same damage and death, leaving no blood drops behind.
+    virtual void ChangeHealthWithoutBlood(float amount, const std::string& deathText) = 0;
 };
 
 class StaminaService {
@@ -45,6 +48,11 @@ public:
     virtual ~HeartbeatService() = default;
     // Above the blood-loss rate it sets the heartbeat's volume and pitch; 0 hands the beat back.
     virtual void setInfection(float value) = 0;
+    // While set, the beat keeps the level it is given instead of following the blood loss ("noChange").
+    virtual void setNoChange(bool value) = 0;
+    // The level the beat's tick plays at ("bloodloss").
+    virtual float getBloodloss() const = 0;
+    virtual void setBloodloss(float value) = 0;
 };
 
 class BlinkService {
@@ -56,6 +64,10 @@ public:
     virtual void EnableBlackScreenForTime(float seconds) = 0;
     // A flash: the screen is white for that long, then fades out.
     virtual void EnableWhiteScreenForTime(float seconds) = 0;
+    // The meter's pace: 1 normal, 0 the fastest ("BlinkEffect").
+    virtual void setBlinkEffect(float value) = 0;
+    // How many meter steps the pace holds before it returns to 1 ("BlinkEffectTimer").
+    virtual void setBlinkEffectTimer(float value) = 0;
 };
 
 class ScreenShakeService {
@@ -70,6 +82,20 @@ public:
     virtual ~MotionBlurService() = default;
     // A strong blur that fades out; clears the health's noBlurChange when it is gone.
     virtual void InPD() = 0;
+};
+
+// The view target on the player's camera.
+class LookAtSomePointService {
+public:
+    virtual ~LookAtSomePointService() = default;
+    // While set the view turns to the target and follows it; none releases it ("toLook").
+    virtual void setToLook(engine::GameObject* target) = 0;
+};
+
+// The opening's wake-up sequence; the audio source on its object plays the statue-chamber clip.
+class WakeUpService {
+public:
+    virtual ~WakeUpService() = default;
 };
 
 // The camera-bob component below the player object.

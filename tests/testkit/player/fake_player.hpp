@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/world.hpp"
 #include "player/api/player_services.hpp"
 
@@ -16,6 +18,7 @@ struct FakeHealth : engine::Component, player::HealthService {
     bool godmode = false;
     bool noBlurChange = false;
     std::vector<std::pair<float, std::string>> hits;
+    std::vector<std::pair<float, std::string>> bloodlessHits;
     float getBloodloss() const override { return Bloodloss; }
     void setBloodloss(float value) override { Bloodloss = value; }
     void setInjuries(float value) override { Injuries = value; }
@@ -23,6 +26,7 @@ struct FakeHealth : engine::Component, player::HealthService {
     void setGodmode(bool value) override { godmode = value; }
     void setNoBlurChange(bool value) override { noBlurChange = value; }
     void ChangeHealth(float amount, const std::string& text) override { hits.emplace_back(amount, text); }
+    void ChangeHealthWithoutBlood(float amount, const std::string& text) override { bloodlessHits.emplace_back(amount, text); }
 };
 struct FakeStamina : engine::Component, player::StaminaService {
     int maxStamina = 19;
@@ -41,15 +45,24 @@ struct FakeStamina : engine::Component, player::StaminaService {
 };
 struct FakeHeartbeat : engine::Component, player::HeartbeatService {
     float infection = 0;
+    bool noChange = false;
+    float bloodloss = 0;
     void setInfection(float value) override { infection = value; }
+    void setNoChange(bool value) override { noChange = value; }
+    float getBloodloss() const override { return bloodloss; }
+    void setBloodloss(float value) override { bloodloss = value; }
 };
 struct FakeBlink : engine::Component, player::BlinkService {
     float LightBlink = 0;
     std::vector<float> blackouts;
     std::vector<float> flashes;
     void setLightBlink(float seconds) override { LightBlink = seconds; }
+    float BlinkEffect = 1;
+    float BlinkEffectTimer = 0;
     void EnableBlackScreenForTime(float seconds) override { blackouts.push_back(seconds); }
     void EnableWhiteScreenForTime(float seconds) override { flashes.push_back(seconds); }
+    void setBlinkEffect(float value) override { BlinkEffect = value; }
+    void setBlinkEffectTimer(float value) override { BlinkEffectTimer = value; }
 };
 struct FakeShake : engine::Component, player::ScreenShakeService {
     struct Shake {
@@ -63,6 +76,11 @@ struct FakeMotionBlur : engine::Component, player::MotionBlurService {
     int inPD = 0;
     void InPD() override { ++inPD; }
 };
+struct FakeLookAt : engine::Component, player::LookAtSomePointService {
+    engine::Handle<engine::GameObject> toLook;
+    void setToLook(engine::GameObject* target) override { toLook = target; }
+};
+struct FakeWakeUp : engine::Component, player::WakeUpService {};
 struct FakeAnimTest : engine::Component, player::AnimTestService {
     std::vector<float> rolls;
     void ChangeRotation(float roll) override { rolls.push_back(roll); }
