@@ -9,6 +9,8 @@ namespace items {
 struct ZEV294CupsType {
     virtual ~ZEV294CupsType() = default;
     std::vector<std::string> names;
+    // Names the clip the drink machine pours it with.
+    std::string dispenseSound;
 };
 
 }  // namespace items

@@ -1,5 +1,9 @@
 #pragma once
 // What earlier subsystems use of the worn items' state; the inventory implements it.
+namespace engine {
+class GameObject;
+}
+
 namespace items {
 
 class ItemsStatusService {
@@ -11,6 +15,10 @@ public:
     virtual float getTimer427() const = 0;
     // The worn body armour, the divisor of every blow: 1 none, 2 a vest, 3 a fine vest ("wearingVest").
     virtual int getWearingVest() const = 0;
+    // The worn head item, 0 for none ("s1").
+    virtual int getS1() const = 0;
+    // The monitor the player is looking at through a screen item, or none ("monitor").
+    virtual engine::GameObject* getMonitor() const = 0;
 };
 
 }  // namespace items
