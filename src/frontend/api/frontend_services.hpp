@@ -22,6 +22,8 @@ public:
     virtual ~SettingsService() = default;
     virtual bool getEnableLightFlares() const = 0;
     virtual bool getFog() const = 0;
+    // The brightness the screen has when nothing darkens or brightens the view ("brightnessValue").
+    virtual float getBrightnessValue() const = 0;
     // Camera effects switched off for speed ("high_fps").
     virtual bool getHigh_fps() const = 0;
 };

@@ -24,9 +24,11 @@ struct FakeAchievements : engine::Component, frontend::AchievementsService {
 struct FakeSettings : engine::Component, frontend::SettingsService {
     bool enableLightFlares = false;
     bool fog = false;
+    float brightnessValue = 1;
     bool high_fps = false;
     bool getEnableLightFlares() const override { return enableLightFlares; }
     bool getFog() const override { return fog; }
+    float getBrightnessValue() const override { return brightnessValue; }
     bool getHigh_fps() const override { return high_fps; }
 };
 // Counts what the generator and the door spawner tell the loading screen.
