@@ -16,6 +16,28 @@ public:
     virtual bool eventRunning() const = 0;
 };
 
+// The chambers whose levers tell them to act; each reads its own levers' angles.
+class Room2serversService {
+public:
+    virtual ~Room2serversService() = default;
+    virtual void UseLever() = 0;
+};
+class Room049Service {
+public:
+    virtual ~Room049Service() = default;
+    virtual void useLever() = 0;
+};
+class Room2slService {
+public:
+    virtual ~Room2slService() = default;
+    virtual void UseLever() = 0;
+};
+class Room3storageService {
+public:
+    virtual ~Room3storageService() = default;
+    virtual void OpenDoor() = 0;
+};
+
 // An icon that hovers over a world object on the screen: the hand (tag
 // "handsymbol") for buttons and levers, the pick-up icon (tag "pickupsymbol")
 // for items.

@@ -17,6 +17,25 @@ public:
     virtual void Comm() = 0;
 };
 
+// The second escort guard.
+class IntroGuard2Service {
+public:
+    virtual ~IntroGuard2Service() = default;
+};
+
+// The opening event in the statue chamber.
+class ZEV173EventService {
+public:
+    virtual ~ZEV173EventService() = default;
+    // The statue sighting has begun ("seed").
+    virtual bool getSeed() const = 0;
+    virtual void setSeed(bool value) = 0;
+    // The escort has started moving ("classdmove1").
+    virtual bool getClassdmove1() const = 0;
+    // The player has stepped into the chamber ("entered").
+    virtual void setEntered(bool value) = 0;
+};
+
 class IntroDoorService {
 public:
     virtual ~IntroDoorService() = default;

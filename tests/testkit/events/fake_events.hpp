@@ -12,6 +12,23 @@ struct FakeRoomEvent : engine::Component, events::RoomEventService {
     bool running = false;
     bool eventRunning() const override { return running; }
 };
+// Chambers that count what their levers tell them.
+struct FakeServerRoom : engine::Component, events::Room2serversService {
+    int uses = 0;
+    void UseLever() override { ++uses; }
+};
+struct FakeRoom049 : engine::Component, events::Room049Service {
+    int uses = 0;
+    void useLever() override { ++uses; }
+};
+struct FakeLockdownRoom : engine::Component, events::Room2slService {
+    int uses = 0;
+    void UseLever() override { ++uses; }
+};
+struct FakeStorageRoom : engine::Component, events::Room3storageService {
+    int opens = 0;
+    void OpenDoor() override { ++opens; }
+};
 // Follows what it is told to, without a canvas.
 struct FakeHandIcon : engine::Component, events::TttService {
     engine::Handle<engine::GameObject> objectToFollow;
