@@ -43,15 +43,29 @@ public:
     virtual bool getKey() const = 0;
 };
 
+// A lever handle, which rooms and the save read and set without flipping it.
 class LeverService {
 public:
     virtual ~LeverService() = default;
+    // The handle's angle in degrees ("rotationX") and its two stops.
+    virtual float getRotationX() const = 0;
+    virtual float getMaxRotation() const = 0;
+    virtual float getMinRotation() const = 0;
+    // Puts the handle at the angle with no sound and no room told, unclamped.
+    virtual void SetAngle(float angle) = 0;
 };
 
 // Picks levers with a ray from the screen centre.
 class LeverRayService {
 public:
     virtual ~LeverRayService() = default;
+};
+
+// The drink machine's panel on the machine's own object; the inventory
+// enables that component when the player takes the machine.
+class ZEV294Service {
+public:
+    virtual ~ZEV294Service() = default;
 };
 
 }  // namespace devices

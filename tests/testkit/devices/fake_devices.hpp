@@ -37,7 +37,13 @@ struct FakeTesthand : engine::Component, devices::TesthandService {
     int getElevFloor() const override { return elevFloor; }
     bool getKey() const override { return key; }
 };
-struct FakeLever : engine::Component, devices::LeverService {};
+struct FakeLever : engine::Component, devices::LeverService {
+    float rotationX = 0, maxRotation = 90, minRotation = -90;
+    float getRotationX() const override { return rotationX; }
+    float getMaxRotation() const override { return maxRotation; }
+    float getMinRotation() const override { return minRotation; }
+    void SetAngle(float angle) override { rotationX = angle; }
+};
 struct FakeLeverRay : engine::Component, devices::LeverRayService {};
 
 }  // namespace testkit
