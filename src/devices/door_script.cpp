@@ -2,7 +2,7 @@
 #include "engine/core/providers.hpp"
 
 #include "devices/door_registry.hpp"
-#include "devices/horror_sound.hpp"
+#include "devices/player_sound.hpp"
 #include "engine/core/world.hpp"
 #include "world/room_templates.hpp"
 #include "creatures/api/creature_services.hpp"
@@ -19,21 +19,6 @@ constexpr float kRoom2pdHorrorDelay = 1.0f;
 
 }  // namespace
 
-void DoorScript::awake() {
-    DoorRegistry::of(world()).add(*this);
-    anim = gameObject().getComponent<engine::Animator>();
-    RandomForDoorGeneration = world().random().range(1, 999999999);
-}
-
-void DoorScript::update() {
-    if (!en) {
-        ttttimet -= world().time().deltaTime;
-        if (ttttimet <= 0) en = true;
-    }
-    // Asked every frame: the state that plays already goes on undisturbed.
-    if (anim) anim->play(opened ? kOpenState : kCloseState);
-}
-
 void DoorScript::describeMethods(engine::MethodTable& m) const {
     engine::Component::describeMethods(m);
     m.add("RemoveDuplicateDoor", &DoorScript::RemoveDuplicateDoor).add("PlayRoom2pdHorror", &DoorScript::PlayRoom2pdHorror);
@@ -42,13 +27,17 @@ void DoorScript::describeMethods(engine::MethodTable& m) const {
 void DoorScript::toggle(bool firstLeaf) {
     // The first leaf's sound stands for both leaves.
     played = !firstLeaf;
-    timer = 7;
+    timer = kToggleTimer;
     ttttimet = kCoolDown;
     en = false;
     opened = !opened;
 }
 
 void DoorScript::UseDoor(bool forced) {
+    if (zev860door) {
+        forestPassage();
+        return;
+    }
     if (forced) {
         toggle(true);
         if (SecondDoor) SecondDoor->toggle(false);
@@ -60,9 +49,12 @@ void DoorScript::UseDoor(bool forced) {
     // The forest key item (-1) never satisfies a keyed door.
     const bool unlocked = key == 0 || hub->UseKeyCard >= key;
     answerButton(*hub, unlocked);
-    if (!elev && en && unlocked) toggle(true);
-    if (!openedByNTF && elev) elev->Call();
-    if (SecondDoor && SecondDoor->en && unlocked) SecondDoor->toggle(false);
+    const bool moved = !elev && en && unlocked;
+    if (moved) toggle(true);
+    // A refused card calls no elevator: the line has just said the door will not work.
+    if (!openedByNTF && elev && unlocked) elev->Call();
+    // The second leaf follows only a first leaf that moved, so the two never end up apart.
+    if (moved && SecondDoor && SecondDoor->en) SecondDoor->toggle(false);
     if (room2pdDoor && opened) invoke("PlayRoom2pdHorror", kRoom2pdHorrorDelay);
 }
 
@@ -112,7 +104,7 @@ void DoorScript::playOnButton(const engine::AudioClipPtr& clip) {
 
 void DoorScript::PlayRoom2pdHorror() {
     if (!room2pdDoor) return;  // a second use within the second already played it
-    playHorrorOnPlayer(world(), world().findWithTag("Player"), "Horror16");
+    playHorrorOnPlayer(world(), "Horror16");
     room2pdDoor = false;
 }
 

@@ -1,7 +1,7 @@
 #include "devices/testhand.hpp"
 
 #include "devices/door_script.hpp"
-#include "devices/horror_sound.hpp"
+#include "devices/player_sound.hpp"
 #include "engine/core/world.hpp"
 #include "world/room_templates.hpp"
 
@@ -74,7 +74,7 @@ void testhand::slamIfMarked(DoorScript& record) {
     if (!record.zev079close) return;
     record.zev079close = false;
     if (!record.opened) return;
-    playHorrorOnPlayer(world(), Player.get(), "Horror7");
+    playHorrorOnPlayer(world(), "Horror7");
     record.UseDoor(true);
 }
 

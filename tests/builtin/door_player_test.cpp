@@ -20,6 +20,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
+#include "world/room_templates.hpp"
 #include "devices/api/devices_services.hpp"
 
 namespace builtin {
@@ -27,6 +28,12 @@ namespace {
 
 class DoorsAndPlayer : public ::testing::Test {
 protected:
+    // Doors tell their kind, and so their obstacle, by the hub's controllers, as in the game.
+    DoorsAndPlayer() {
+        auto& hub = world.createObject("RoomTemplates").addComponent<world::RoomTemplates>();
+        hub.door1 = "Door1";
+        hub.door2 = "Door2";
+    }
     std::optional<engine::RaycastHit> ray(engine::Vec3 from, engine::Vec3 direction, float length) {
         engine::physics(world).syncTransforms();
         return engine::physics(world).raycast({from, direction}, length);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "devices/elevator.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_settings.hpp"
+#include "world/music/ambience.hpp"
 #include "testkit/creatures/fake_creatures.hpp"
 #include "testkit/devices/door_scene.hpp"
 
@@ -18,6 +21,7 @@ constexpr const char* kCardAccepted = "The keycard was inserted into the slot.";
 constexpr const char* kHigherClearance = "A keycard with a higher security clearance is required to operate this door.";
 
 using devices::Elevator;
+using namespace testkit;
 
 struct UseScene : fixture::DoorScene {
     DoorScript* door = &addDoor({0, 0, 0});
@@ -134,6 +138,115 @@ TEST(DoorUse, AnElevatorDoorCallsItsElevatorInsteadOfMoving) {
         s.door->UseDoor(true);  // the forced use moves the door and calls nothing
         EXPECT_TRUE(s.door->opened);
     }
+}
+
+TEST(DoorUse, ARefusedCardCallsNoElevatorAndAStillLeafHoldsItsPartner) {
+    UseScene s;
+    auto& elevator = s.world.createObject("Elevator").addComponent<Elevator>();
+    s.door->elev = &elevator;
+    s.door->key = 2;
+    for (int card : {0, 1}) {
+        s.hub->UseKeyCard = card;
+        s.door->UseDoor(false);
+        EXPECT_FALSE(elevator.opened) << "card " << card;
+    }
+    s.hub->UseKeyCard = 2;
+    s.door->UseDoor(false);
+    EXPECT_TRUE(elevator.opened);
+
+    UseScene d;
+    DoorScript& second = d.addDoor({3, 0, 0}, 2);
+    d.door->SecondDoor = &second;
+    d.door->UseDoor(true);
+    d.runUntil(d.world.time().time + DoorScript::kCoolDown + 0.05);
+    d.door->UseDoor(true);  // shut again: the first leaf cools down, the second does not
+    d.door->en = false;
+    second.en = true;
+    d.door->UseDoor(false);
+    EXPECT_FALSE(d.door->opened);
+    EXPECT_FALSE(second.opened) << "a second leaf moving alone would leave the pair apart";
+}
+
+struct ForestScene : UseScene {
+    FakeBlink* blink = &player.object->addComponent<FakeBlink>();
+    FakeAchievements* achievements = &world.createObject("Achievements").addComponent<FakeAchievements>();
+    world::Ambience* ambience = &world.createObject("AmbienceManager").addComponent<world::Ambience>();
+    engine::RenderSettings* render = &world.addSystem<engine::RenderSettings>();
+    engine::Camera* camera = nullptr;
+    ForestScene() {
+        auto& eye = world.createObject("MainCamera");
+        eye.setTag("MainCamera");
+        camera = &eye.addComponent<engine::Camera>();
+        door->zev860door = true;
+        for (auto [name, at] : {std::pair{"ZEV860SpawnPoint1", engine::Vec3{100, 0, 0}},
+                                {"ZEV860SpawnPoint2", engine::Vec3{-100, 0, 0}},
+                                {"ZEV860Exit1", engine::Vec3{0, 0, 50}},
+                                {"ZEV860Exit2", engine::Vec3{0, 0, -50}}})
+            world.createObject(name).transform().setPosition(at);
+    }
+};
+
+TEST(DoorUse, TheForestDoorTakesThePlayerThroughByItsRoleAndTheForestKey) {
+    using engine::Vec3;
+    const engine::Color forest{0, 40.0f / 255.0f, 50.0f / 255.0f, 1}, facility{0, 0, 0, 1};
+    struct Case {
+        const char* name;
+        int role, card;
+        Vec3 from, to;
+        const char* room;
+        const char* music;
+        const char* clip;
+        engine::Color fog;
+        bool achievement;
+    };
+    const Case cases[] = {
+        {"into the forest, the nearer arrival", 1, -1, {60, 0, 0}, {100, 0, 0}, "ZEV860", "8601", "WoodenDoorOpen", forest, true},
+        {"into the forest, a tie takes the second", 1, -1, {0, 0, 30}, {-100, 0, 0}, "ZEV860", "8601", "WoodenDoorOpen", forest, true},
+        {"first exit, no card needed", 2, 0, {0, 0, 30}, {0, 0, 50}, "room860", "zone3", "WoodenDoorClose", facility, false},
+        {"second exit", 3, 4, {0, 0, 30}, {0, 0, -50}, "room860", "zone3", "WoodenDoorClose", facility, false},
+    };
+    for (const Case& c : cases) {
+        for (bool forced : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (forced ? ", forced" : ""));
+            ForestScene s;
+            s.door->key = c.role;
+            s.hub->UseKeyCard = c.card;
+            s.player.object->transform().setPosition(c.from);
+            s.door->UseDoor(forced);
+            s.world.runFrames(1);
+            EXPECT_EQ(s.player.object->transform().position(), c.to);
+            EXPECT_EQ(s.hub->roomName, c.room);
+            EXPECT_EQ(s.ambience->play, c.music);
+            EXPECT_EQ(s.clipsStartedOn("FPSController"), std::vector<std::string>{c.clip});
+            EXPECT_EQ(s.blink->blackouts, std::vector<float>{0.2f});
+            EXPECT_EQ(s.render->fogColor, c.fog);
+            EXPECT_EQ(s.camera->backgroundColor, c.fog);
+            EXPECT_EQ(s.achievements->granted, c.achievement ? std::vector<std::string>{"860"} : std::vector<std::string>{});
+            EXPECT_FALSE(s.door->opened);
+            EXPECT_TRUE(s.door->en);
+        }
+    }
+}
+
+TEST(DoorUse, TheForestEntranceWithoutTheForestKeyWillNotBudge) {
+    for (int card : {0, 3, 6}) {
+        ForestScene s;
+        s.door->key = 1;
+        s.hub->UseKeyCard = card;
+        s.door->UseDoor(false);
+        s.world.runFrames(1);
+        EXPECT_EQ(s.shown(), "The door will not budge.");
+        EXPECT_EQ(s.clipsStartedOn("FPSController"), std::vector<std::string>{"WoodenDoorBudge"});
+        EXPECT_EQ(s.player.object->transform().position(), (engine::Vec3{0, 0, 30}));
+        EXPECT_TRUE(s.blink->blackouts.empty());
+    }
+    ForestScene s;  // a forest without its points goes nowhere
+    s.world.destroy(*s.world.find("ZEV860Exit1"));
+    s.world.runFrames(1);
+    s.door->key = 2;
+    s.door->UseDoor(false);
+    EXPECT_EQ(s.hub->roomName, "");
+    EXPECT_TRUE(s.blink->blackouts.empty());
 }
 
 TEST(DoorUse, TheRoom2pdDoorSoundsOnceASecondAfterThePlayerFirstOpensIt) {

@@ -4,6 +4,7 @@
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 #include "content/lookup/builtin_content.hpp"
+#include "devices/door_sirens.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "frontend/scenes/scenes.hpp"
@@ -65,6 +66,7 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
 
 void setUpGame(engine::World& world) {
     fillOpenLists(world);
+    world.provide<content::DoorSirenPort>(std::make_shared<devices::DoorSirens>());
     frontend::registerScenes(world);
 }
 

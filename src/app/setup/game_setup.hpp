@@ -30,7 +30,8 @@ const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error);
 bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error);
 
 // Wires a world for the real game: the open lists later subsystems fill
-// (culling kinds, scene parts) and the start-up chain of scenes.
+// (culling kinds, scene parts), the ports its scenes fill for one another, and
+// the start-up chain of scenes.
 void setUpGame(engine::World& world);
 
 }  // namespace app

@@ -8,7 +8,6 @@
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/nav/nav_mesh_obstacle.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/renderers.hpp"
@@ -18,10 +17,6 @@ namespace {
 
 // World units into the door's own.
 constexpr engine::Vec3 own(engine::Vec3 world) { return world / kDoorScale; }
-
-// The obstacle of an ordinary door, in the door's own units.
-constexpr engine::Vec3 kObstacleCentre{0, 0.13f, 0};
-constexpr engine::Vec3 kObstacleSize{0.25f, 0.45f, 0.2f};
 
 struct Box {
     engine::Vec3 centre, size;  // world units
@@ -130,11 +125,8 @@ void build(engine::GameObject& root, const DoorModel& m) {
     engine::GameObject& front = addButton(root, m, "Button", 1.0f);
     addButton(root, m, "Button2", -1.0f);
     record.aud2 = &front.addComponent<engine::AudioSource>();
+    // The door record adds its navigation obstacle by its kind when it wakes.
     for (auto* button : root.getComponentsInChildren<devices::testhand>(true)) button->door = &record;
-
-    auto& obstacle = root.addComponent<engine::NavMeshObstacle>();
-    obstacle.setCenter(kObstacleCentre);
-    obstacle.setSize(kObstacleSize);
 }
 
 }  // namespace

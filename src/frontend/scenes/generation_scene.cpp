@@ -2,6 +2,7 @@
 
 #include "content/lookup/builtin_content.hpp"
 #include "content/lookup/resources_manager.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
@@ -74,6 +75,12 @@ std::vector<std::string> roomNames(engine::World& world, const content::Resource
     return names;
 }
 
+std::string controllerOf(engine::World& world, const engine::TemplatePtr& door) {
+    if (!door) return {};
+    const auto* anim = world.prototypeOf(door).getComponent<engine::Animator>();
+    return anim ? anim->controllerName() : std::string();
+}
+
 }  // namespace
 
 void buildGenerationScene(engine::World& world) {
@@ -90,6 +97,9 @@ void buildGenerationScene(engine::World& world) {
     hub.Door = catalogue.GetObject("DoorPrefab");
     hub.Door2 = catalogue.GetObject("Door2Prefab");
     hub.stopHidingSource = &hubObject.addComponent<engine::AudioSource>();
+    // Doors tell their kind by their animation's controller: those of the two generated doors.
+    hub.door1 = controllerOf(world, hub.Door);
+    hub.door2 = controllerOf(world, hub.Door2);
 
     auto& generatorObject = world.createObject("Generator");
     auto& generator = generatorObject.addComponent<mapgen::MapGenerator>();
