@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "devices/door_script.hpp"
+#include "devices/missing_reference.hpp"
 #include "devices/player_sound.hpp"
 #include "content/lookup/load_files.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/platform/log.hpp"
 #include "world/culling/enable_disable.hpp"
 
 namespace devices {
@@ -68,7 +68,7 @@ void Elevator::start() {
 void Elevator::noteMissing(const char* what) {
     if (noted_) return;
     noted_ = true;
-    engine::logWarning("Elevator '" + gameObject().name() + "' lacks " + what + "; it will not travel");
+    reportMissing(*this, what);
 }
 
 void Elevator::Call() {

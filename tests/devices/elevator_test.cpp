@@ -278,7 +278,7 @@ TEST(Elevator, OneWithoutItsDoorsSaysSoOnceAndStandsStill) {
     s.runUntil(10);
     EXPECT_EQ(e.i, 1);
     int lines = 0;
-    for (const std::string& line : log.lines()) lines += line.find("Elevator 'Cabin' lacks") != std::string::npos;
+    for (const std::string& line : log.lines()) lines += line.find("Elevator on 'Cabin' has no") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
