@@ -103,6 +103,8 @@ void CameraMonitor::takePicture() {
     auto* camera = coffin ? coffin->getComponent<engine::Camera>() : nullptr;
     if (!camera) return;
     switchOnGrandparentAnimation(*camera);
+    // The coffin's picture goes onto this screen.
+    if (cameraSprite) camera->targetTexture = cameraSprite;
     camera->render();
 }
 

@@ -21,11 +21,6 @@ namespace devices {
 
 namespace {
 
-// The typing field's place on the panel, in the panel's 800 by 480 units from its top left.
-constexpr engine::Vec2 kTextAt{430, 143};
-constexpr engine::Vec2 kTextSize{140, 25};
-constexpr int kTextFont = 20;
-
 struct ScreenSize {
     int width, height;
 };
@@ -83,9 +78,9 @@ void ZEV294::placeText() {
     engine::ui::RectTransform* rect = text->rectTransform();
     if (!rect) return;
     rect->setAnchors({0, 1}, {0, 1});
-    rect->setAnchoredPosition({kTextAt.x * scaleX, -kTextAt.y * scaleY});
-    rect->setSizeDelta({kTextSize.x * scaleX, kTextSize.y * scaleY});
-    text->fontSize = std::max(1, static_cast<int>(std::lround(kTextFont * scaleY)));
+    rect->setAnchoredPosition({kZEV294TextX * scaleX, -kZEV294TextY * scaleY});
+    rect->setSizeDelta({kZEV294TextWidth * scaleX, kZEV294TextHeight * scaleY});
+    text->fontSize = std::max(1, static_cast<int>(std::lround(kZEV294TextFont * scaleY)));
 }
 
 void ZEV294::onDisable() {

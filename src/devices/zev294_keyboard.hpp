@@ -13,6 +13,9 @@ inline constexpr float kZEV294KeyWidth = 28, kZEV294KeyHeight = 29;
 // The keys of the picture: columns -8 to 1, rows -1 to -5 (the last one the space bar).
 inline constexpr int kZEV294FirstColumn = -8, kZEV294LastColumn = 1;
 inline constexpr int kZEV294TopRow = -1, kZEV294BottomRow = -5;
+// The typing field's centre and size on the panel, in its 800 by 480 units from the top left.
+inline constexpr float kZEV294TextX = 430, kZEV294TextY = 143, kZEV294TextWidth = 140, kZEV294TextHeight = 25;
+inline constexpr int kZEV294TextFont = 20;
 
 struct ZEV294Cell {
     int row = 0, column = 0;

@@ -84,19 +84,32 @@ TEST(Animations, MalformedClipsAndControllersAreRefusedWithTheirReason) {
 
 TEST(Animations, ADoorWhoseControllerIsNotDescribedStopsTheLoad) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("facility-animations-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::string found;
-    const auto content = contentFolder(&found);
-    ASSERT_TRUE(content) << found;
-    fs::copy(*content / "assets", folder / "assets", fs::copy_options::recursive);
-    std::ofstream(folder / "assets" / "animations.json") << R"({"clips": [], "controllers": []})";
-    BuiltinSet set;
-    std::string error;
-    EXPECT_FALSE(set.load(app::descriptionBuilders(), folder, false, &error));
-    EXPECT_EQ(error, "doors.json: door DoorPrefab names controller 'Door1', which animations.json does not describe");
-    fs::remove_all(folder);
+    struct Case {
+        const char* animations;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"clips": [], "controllers": []})",
+         "2_heavy.json: room room049: an elevator's doors need controller 'ElevatorDoorPrefab' in animations.json"},
+        {R"({"clips": [{"name": "Slide", "length": 1}],
+             "controllers": [{"name": "ElevatorDoorPrefab", "states": [{"name": "Door1Open", "clip": "Slide"}]}]})",
+         "doors.json: door DoorPrefab names controller 'Door1', which animations.json does not describe"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = fs::temp_directory_path() / ("facility-animations-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::string found;
+        const auto content = contentFolder(&found);
+        ASSERT_TRUE(content) << found;
+        fs::copy(*content / "assets", folder / "assets", fs::copy_options::recursive);
+        std::ofstream(folder / "assets" / "animations.json") << c.animations;
+        BuiltinSet set;
+        std::string error;
+        EXPECT_FALSE(set.load(app::descriptionBuilders(), folder, false, &error));
+        EXPECT_EQ(error, c.error);
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace

@@ -17,10 +17,12 @@
 #include "frontend/api/frontend_services.hpp"
 #include "frontend/api/loading_screen_service.hpp"
 #include "items/api/items_status.hpp"
+#include "items/api/world_items.hpp"
 #include "mapgen/api/room_record.hpp"
 #include "player/api/player_services.hpp"
 #include "save/api/loaded_level_hand_over.hpp"
 #include "save/api/save_services.hpp"
+#include "story/api/gate_services.hpp"
 #include "story/api/intro_services.hpp"
 
 namespace {
@@ -60,14 +62,20 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"player::DieScreenService", inScene<player::DieScreenService>(), true},
         {"player::PlayerFogService", inScene<player::PlayerFogService>(), true},
         {"player::FirstPersonControllerService", inScene<player::FirstPersonControllerService>(), true},
+        {"player::LookAtSomePointService", inScene<player::LookAtSomePointService>(), true},
+        {"player::WakeUpService", inScene<player::WakeUpService>(), false},
         {"items::ItemsStatusService", inScene<items::ItemsStatusService>(), false},
+        {"items::ItemScriptService", inScene<items::ItemScriptService>(), false},
+        {"items::CupService", inScene<items::CupService>(), false},
         {"devices::DoorScriptService", inScene<devices::DoorScriptService>(), true},
         {"devices::TesthandService", inScene<devices::TesthandService>(), true},
-        {"devices::ElevatorService", inScene<devices::ElevatorService>(), false},
-        {"devices::LeverService", inScene<devices::LeverService>(), false},
-        {"devices::LeverRayService", inScene<devices::LeverRayService>(), false},
+        {"devices::ElevatorService", inScene<devices::ElevatorService>(), true},
+        {"devices::LeverService", inScene<devices::LeverService>(), true},
+        {"devices::LeverRayService", inScene<devices::LeverRayService>(), true},
+        {"devices::ZEV294Service", inScene<devices::ZEV294Service>(), true},
         {"creatures::ZEV173AIService", inScene<creatures::ZEV173AIService>(), false},
         {"creatures::ZEV106AIService", inScene<creatures::ZEV106AIService>(), false},
+        {"creatures::ZEV106RoomService", inScene<creatures::ZEV106RoomService>(), false},
         {"creatures::ZEV008Service", inScene<creatures::ZEV008Service>(), false},
         {"creatures::NPCService", inScene<creatures::NPCService>(), false},
         {"creatures::ZEV173SpawnerService", inScene<creatures::ZEV173SpawnerService>(), true},
@@ -75,7 +83,16 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"save::LoadedLevelHandOver", inScene<save::LoadedLevelHandOver>(), false},
         {"story::IntroGuardService", inScene<story::IntroGuardService>(), false},
         {"story::IntroDoorService", inScene<story::IntroDoorService>(), false},
+        {"story::IntroGuard2Service", inScene<story::IntroGuard2Service>(), false},
+        {"story::ZEV173EventService", inScene<story::ZEV173EventService>(), false},
+        {"story::Room079Service", inScene<story::Room079Service>(), false},
+        {"story::Room2nuclearService", inScene<story::Room2nuclearService>(), false},
+        {"story::EXIT1Service", inScene<story::EXIT1Service>(), false},
         {"events::RoomEventService", inScene<events::RoomEventService>(), false},
+        {"events::Room2serversService", inScene<events::Room2serversService>(), false},
+        {"events::Room049Service", inScene<events::Room049Service>(), false},
+        {"events::Room2slService", inScene<events::Room2slService>(), false},
+        {"events::Room3storageService", inScene<events::Room3storageService>(), false},
         {"events::TttService", inScene<events::TttService>(), true},
         {"customrooms::LevelObjectService", inScene<customrooms::LevelObjectService>(), true},
         {"mapgen::RoomRecord", inScene<mapgen::RoomRecord>(), true},

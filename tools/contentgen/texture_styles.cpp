@@ -6,6 +6,7 @@
 #include <map>
 
 #include "contentgen/noise.hpp"
+#include "devices/zev294_keyboard.hpp"
 #include "engine/core/random.hpp"
 
 namespace contentgen {
@@ -365,6 +366,46 @@ void hazard(Canvas& c, const Job& job) {
     grain(c, 8, 0.1f, job.seed);
 }
 
+// The drink machine's panel: its keys drawn where the machine's keyboard finds
+// them on a screen the picture covers, and the window its typing shows in.
+void keypad(Canvas& c, const Job& job) {
+    using devices::ZEV294Cell;
+    c.fillRect(0, 0, c.width(), c.height(), job.rule.base);
+    grain(c, 4, 0.08f, job.seed);
+    const float sx = static_cast<float>(c.width()) / devices::kZEV294ScreenWidth;
+    const float sy = static_cast<float>(c.height()) / devices::kZEV294ScreenHeight;
+    const float kw = devices::kZEV294KeyWidth * sx, kh = devices::kZEV294KeyHeight * sy;
+    // A cell's centre, in picture pixels from the top.
+    auto centre = [&](ZEV294Cell cell) {
+        return std::pair{static_cast<float>(c.width() / 2) + cell.column * kw, static_cast<float>(c.height() / 2) - cell.row * kh};
+    };
+    auto key = [&](float x0, float y0, float x1, float y1, const std::string& label) {
+        const int inset = std::max(1, static_cast<int>(kw / 14));
+        c.fillRect(static_cast<int>(x0) + inset, static_cast<int>(y0) + inset, static_cast<int>(x1) - inset,
+                   static_cast<int>(y1) - inset, job.rule.accent);
+        job.font.drawFitted(c, {label}, static_cast<int>(x0) + 2 * inset, static_cast<int>(y0) + 2 * inset,
+                            static_cast<int>(x1) - 2 * inset, static_cast<int>(y1) - 2 * inset, kh * 0.55f, job.rule.ink);
+    };
+    for (int row = devices::kZEV294TopRow; row > devices::kZEV294BottomRow; --row)
+        for (int column = devices::kZEV294FirstColumn; column <= devices::kZEV294LastColumn; ++column) {
+            auto [x, y] = centre({row, column});
+            key(x - kw / 2, y - kh / 2, x + kw / 2, y + kh / 2, devices::zev294Label({row, column}));
+        }
+    auto [left, bar] = centre({devices::kZEV294BottomRow, devices::kZEV294FirstColumn});
+    auto [right, unused] = centre({devices::kZEV294BottomRow, devices::kZEV294LastColumn});
+    (void)unused;
+    key(left - kw / 2, bar - kh / 2, right + kw / 2, bar + kh / 2, "SPACE");
+    // The typing window, where the machine places its field.
+    const float wx = devices::kZEV294TextX * sx, wy = devices::kZEV294TextY * sy;
+    const float ww = devices::kZEV294TextWidth * sx, wh = devices::kZEV294TextHeight * sy;
+    c.fillRect(static_cast<int>(wx - ww / 2 - 3), static_cast<int>(wy - wh / 2 - 3), static_cast<int>(wx + ww / 2 + 3),
+               static_cast<int>(wy + wh / 2 + 3), shade(job.rule.accent, 0.5f));
+    c.fillRect(static_cast<int>(wx - ww / 2), static_cast<int>(wy - wh / 2), static_cast<int>(wx + ww / 2),
+               static_cast<int>(wy + wh / 2), Rgba{0.02f, 0.06f, 0.02f, 1});
+    if (!job.lines.empty()) text(c, job, static_cast<int>(wx - ww), static_cast<int>(wy - wh * 2.6f), static_cast<int>(wx + ww),
+                                 static_cast<int>(wy - wh), wh, job.rule.ink);
+}
+
 const std::map<std::string_view, Painter>& painters() {
     static const std::map<std::string_view, Painter> table{
         {"concrete", concrete}, {"tiles", tiles},       {"metal", brushed}, {"panels", panels},
@@ -372,7 +413,7 @@ const std::map<std::string_view, Painter>& painters() {
         {"corroded", corroded}, {"document", document}, {"sign", sign},     {"icon", icon},
         {"decal", decal},       {"vignette", vignette}, {"glow", glow},     {"solid", solid},
         {"gradient", gradient}, {"screen", screen},     {"fabric", fabric}, {"meter", meter},
-        {"hazard", hazard},     {"hand", hand},         {"picking hand", pickingHand},
+        {"hazard", hazard},     {"hand", hand},         {"picking hand", pickingHand}, {"keypad", keypad},
     };
     return table;
 }

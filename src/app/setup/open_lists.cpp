@@ -64,8 +64,8 @@ void fillOpenLists(engine::World& world) {
 
 builtin::DescriptionBuilders descriptionBuilders() {
     builtin::DescriptionBuilders kinds;
+    kinds.add("animations", builtin::buildAnimations);  // the rooms' elevator doors move by its controllers
     kinds.add("rooms", builtin::buildRooms);
-    kinds.add("animations", builtin::buildAnimations);
     kinds.add("doors", builtin::buildDoors);
     kinds.add("player", builtin::buildPlayer);
     return kinds;

@@ -142,6 +142,9 @@ bool readRoom(DescriptionReader& r, const Json& j, const RoomStyles& styles, Roo
         if (marker.name.empty()) marker.name = marker.tag;
         if (marker.name.empty()) r.fail(where, "a marker has neither name nor tag");
     }
+    const Json* devices = r.list(j, "devices", 16, where);
+    for (const Json& d : *devices)
+        if (!readDevice(r, d, room.devices.emplace_back(), where)) break;
     r.text(j, "doorMarker", room.doorMarker, where);
     if (room.doorMarker == "none")
         room.doorMarker.clear();

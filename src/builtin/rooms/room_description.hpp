@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builtin/devices/device_description.hpp"
 #include "engine/core/math.hpp"
 
 namespace builtin {
@@ -73,6 +74,7 @@ struct RoomDescription {
     std::vector<LampSpec> lamps;  // empty: lamps along the corridors and in the middle
     std::vector<PropSpec> props;
     std::vector<MarkerSpec> markers;
+    std::vector<DeviceSpec> devices;
     std::string doorMarker = "Door1Spawn";  // empty: no doors (a room off the grid)
 };
 

@@ -1,4 +1,5 @@
-// The "rooms" kind: styles.json, then every rooms/*.json in file-name order.
+// The "rooms" kind: styles.json, then every rooms/*.json in file-name order. Its
+// devices move by the animations' controllers, so that kind comes first.
 #include <algorithm>
 #include <set>
 
@@ -28,7 +29,10 @@ bool buildRooms(const DescriptionSource& source, std::vector<engine::TemplatePtr
         for (const RoomDescription& room : *rooms) {
             if (!names.insert(room.name).second)
                 return DescriptionSource::fail(error, name, "room " + room.name + " is described twice");
-            built.push_back(makeRoomTemplate(room, source.materials, source.meshes));
+            std::string why;
+            engine::TemplatePtr made = makeRoomTemplate(room, source.materials, source.meshes, source.animations, &why);
+            if (!made) return DescriptionSource::fail(error, name, "room " + room.name + ": " + why);
+            built.push_back(std::move(made));
         }
     }
     return true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "builtin/devices/device_builders.hpp"
 #include "builtin/rooms/room_geometry.hpp"
 #include "customrooms/level_object.hpp"
 #include "engine/core/fields.hpp"
@@ -50,6 +51,7 @@ struct RoomModel {
     engine::MaterialPtr fixtureMaterial;
     std::vector<DoorPlace> doors;
     engine::FieldValues record;
+    std::vector<DeviceBuilder> devices;
 };
 
 // The room record's values as the description gives them, by the record's field names.
@@ -87,7 +89,8 @@ std::vector<Lamp> lampsOf(const RoomDescription& room, const FloorPlan& plan, un
     return lamps;
 }
 
-std::shared_ptr<const RoomModel> modelOf(const RoomDescription& room, MaterialLibrary& materials, PropMeshes& meshes) {
+std::shared_ptr<const RoomModel> modelOf(const RoomDescription& room, MaterialLibrary& materials, PropMeshes& meshes,
+                                         const AnimationSet& animations, std::string* error) {
     auto model = std::make_shared<RoomModel>();
     model->room = room;
     const unsigned openings = mapgen::unturnedOpenings(room.shape);
@@ -109,6 +112,12 @@ std::shared_ptr<const RoomModel> modelOf(const RoomDescription& room, MaterialLi
     // A room off the grid has no neighbours to open onto.
     if (!room.doorMarker.empty()) model->doors = doorPlaces(room.shape);
     model->record = recordValues(room);
+    const DeviceKit kit{materials, meshes, animations};
+    for (const DeviceSpec& device : room.devices) {
+        DeviceBuilder build = deviceBuilder(device, kit, error);
+        if (!build) return nullptr;
+        model->devices.push_back(std::move(build));
+    }
     return model;
 }
 
@@ -194,8 +203,10 @@ std::vector<DoorPlace> doorPlaces(int shape) {
     return places;
 }
 
-engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrary& materials, PropMeshes& meshes) {
-    std::shared_ptr<const RoomModel> model = modelOf(room, materials, meshes);
+engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrary& materials, PropMeshes& meshes,
+                                     const AnimationSet& animations, std::string* error) {
+    std::shared_ptr<const RoomModel> model = modelOf(room, materials, meshes, animations, error);
+    if (!model) return nullptr;
     return engine::makeTemplate(room.name, [model](engine::GameObject& root) {
         const RoomDescription& r = model->room;
         root.setTag(r.name);
@@ -207,6 +218,7 @@ engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrar
         addLamps(root, *model);
         addProps(root, *model);
         addMarkers(root, *model);
+        for (const DeviceBuilder& device : model->devices) device(root);
     });
 }
 

@@ -2,6 +2,9 @@
 #include <map>
 #include <tuple>
 
+#include <string>
+
+#include "builtin/animations/animation_description.hpp"
 #include "builtin/description_builders.hpp"
 #include "builtin/materials.hpp"
 #include "builtin/rooms/room_description.hpp"
@@ -28,9 +31,11 @@ std::vector<DoorPlace> doorPlaces(int shape);
 
 // A room template: its root carries the room record, the saved identity and
 // the room's tag; its main mesh object carries the shell with its colliders
-// and the entry trigger; lamps, props and markers are children. Geometry is
-// made once here and shared by every copy.
-engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrary& materials, PropMeshes& meshes);
+// and the entry trigger; lamps, props, markers and devices are children.
+// Geometry is made once here and shared by every copy. None, with the reason,
+// when a device needs what the animations lack.
+engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrary& materials, PropMeshes& meshes,
+                                     const AnimationSet& animations, std::string* error);
 
 // The "rooms" description builder (see description_builders.hpp).
 bool buildRooms(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error);
