@@ -446,7 +446,7 @@ TEST(CullingRooms, DestroyedEntriesAreSkipped) {
     EXPECT_TRUE(s.culling->DoorObjects.empty());
 }
 
-TEST(CullingRooms, WhatLiesInARoomThatComesBackKeepsItsStateUntilTheNextPass) {
+TEST(CullingRooms, WhatLiesInARoomThatComesBackIsSwitchedInTheSamePass) {
     CullingScene s;
     auto& room = s.addRoom("room2", 45);
     auto& lamp = s.world.createObject("Lamp", &room.transform()).addComponent<engine::SpriteRenderer>();
@@ -457,9 +457,23 @@ TEST(CullingRooms, WhatLiesInARoomThatComesBackKeepsItsStateUntilTheNextPass) {
     s.player.object->transform().setPosition({10, 0, 0});
     s.culling->Check();
     EXPECT_TRUE(room.activeSelf());
-    EXPECT_FALSE(lamp.enabled());
-    s.culling->Check();
     EXPECT_TRUE(lamp.enabled());
+}
+
+TEST(CullingRooms, AFloorSwitchedOffByAFarJumpIsThereAgainWhenThePlayerJumpsBack) {
+    CullingScene s;
+    auto& room = s.addRoom("room2", 0);
+    auto& floor = s.world.createObject("Floor", &room.transform()).addComponent<engine::MeshCollider>();
+    s.begin();
+    s.culling->Check();
+    ASSERT_TRUE(floor.enabled());
+    s.player.object->transform().setPosition({500, 0, 0});  // an elevator or the forest door
+    s.culling->Check();
+    ASSERT_FALSE(room.activeSelf());
+    s.player.object->transform().setPosition({1, 0, 0});  // and back
+    s.culling->Check();
+    EXPECT_TRUE(room.activeSelf());
+    EXPECT_TRUE(floor.enabled()) << "standing on it at once";
 }
 
 // ---------------------------------------------------------------- lens flares

@@ -117,6 +117,14 @@ void Enable_Disable::Check() {
     const Buckets b = sortScene();
     using namespace culling;
 
+    // Rooms and generated doors first: what lies in one that comes back is then switched by the
+    // passes below at once. After a far jump there and back, its floor would otherwise stay off
+    // until the next pass and the player would fall through it.
+    if (Rooms) switchRooms(b);
+    if (Doors)
+        for (const auto& door : DoorObjects)
+            door->setActive(engine::distance(door->transform().position(), player) < kGeneratedDoorReach);
+
     if (MeshRenderer) {
         pass<engine::MeshRenderer>(bucket(b, Kind::Mesh), player, byObject(meshRendererReach), enable);
         pass<engine::SkinnedMeshRenderer>(bucket(b, Kind::SkinnedMesh), player, byObject(skinnedMeshReach), enable);
@@ -140,10 +148,6 @@ void Enable_Disable::Check() {
         pass<engine::Rigidbody>(bucket(b, Kind::Rigidbody), player, byObject(rigidbodyReach),
                                 [](engine::Rigidbody& r, bool near) { near ? r.wakeUp() : r.sleep(); });
     if (SpriteRenderers) pass<engine::SpriteRenderer>(bucket(b, Kind::Sprite), player, fixed(kNear), enable);
-    if (Rooms) switchRooms(b);
-    if (Doors)
-        for (const auto& door : DoorObjects)
-            door->setActive(engine::distance(door->transform().position(), player) < kGeneratedDoorReach);
 
     // Activity changed with the rooms and doors, so the flares are filtered now, not when sorted.
     auto* settings = engine::findProvider<frontend::SettingsService>(w);
