@@ -12,8 +12,9 @@ namespace {
 constexpr engine::Vec3 kPlate{0.32f, 0.5f, 0.06f};
 constexpr engine::Vec3 kRod{0.06f, 0.06f, 0.42f};
 constexpr engine::Vec3 kKnob{0.12f, 0.12f, 0.12f};
-// The handle is aimed at with a box a little larger than it, so the screen's centre finds it.
-constexpr engine::Vec3 kAimBox{0.22f, 0.22f, 0.55f};
+// The handle is aimed at with a box about its pivot, reaching as far to either
+// side, so that a standing player's view meets it whether it points up or down.
+constexpr engine::Vec3 kAimBox{0.3f, 0.3f, 1.2f};
 constexpr engine::Vec3 kReachVolume{3.0f, 3.0f, 3.0f};
 
 }  // namespace
@@ -30,9 +31,7 @@ DeviceBuilder leverBuilder(const DeviceSpec& device, const DeviceKit& kit) {
         engine::GameObject& handle = root.createChild("Handle");
         handle.transform().setLocalPosition({0, 0, kPlate.z});
         handle.transform().setLocalEulerAngles({device.angle, 0, 0});
-        auto& aim = handle.addComponent<engine::BoxCollider>();
-        aim.setCenter({0, 0, kAimBox.z / 2});
-        aim.setSize(kAimBox);
+        handle.addComponent<engine::BoxCollider>().setSize(kAimBox);
         auto& lever = handle.addComponent<devices::Lever>();
         lever.rotationX = device.angle;
         lever.zev895 = device.zev895;
