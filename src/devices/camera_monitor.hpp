@@ -5,11 +5,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers.hpp"
 
-namespace engine {
-class Camera;
-class MeshRenderer;
-}  // namespace engine
 namespace world {
 class RoomTemplates;
 }

@@ -5,10 +5,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/ui/graphic.hpp"
 
-namespace engine::ui {
-class Text;
-}
 namespace items {
 struct ZEV294CupsType;
 }

@@ -66,6 +66,14 @@ TEST(Descriptions, MalformedRoomsAreRefusedWithTheirReason) {
         {R"({"name": "r", "shape": "straight", "markers": [{"at": [0, 0, 0]}]})", "neither name nor tag"},
         {R"({"name": "r", "shape": "straight", "doorMarker": "Door3Spawn"})", "doorMarker"},
         {R"({"rooms": [{"name": "a", "shape": "deadend"}, {"name": "b"}]})", "room b"},
+        {R"({"name": "r", "shape": "straight", "devices": [{"kind": "fountain"}]})", "unknown device kind 'fountain'"},
+        {R"({"name": "r", "shape": "straight", "devices": [{"kind": "monitor"}]})", "monitor needs its camera"},
+        {R"({"name": "r", "shape": "straight", "devices": [{"kind": "monitor", "camera": [0, 1, 2]}]})", "camera is not an object"},
+        {R"({"name": "r", "shape": "straight", "devices": [{"kind": "elevator", "landing": [0, -2, 0]}]})", "lie apart"},
+        {R"({"name": "r", "shape": "straight", "devices": [{"kind": "lever", "leverId": 2}]})", "leverId"},
+        {R"({"name": "r", "shape": "straight", "devices": [{"kind": "gas", "size": [1, 0, 1]}]})", "positive"},
+        {R"({"name": "r", "shape": "straight", "devices": [{"kind": "lockdownMonitor", "zone": 0}]})", "zone"},
+        {R"({"name": "r", "shape": "straight", "devices": [3]})", "not an object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
