@@ -30,6 +30,14 @@ public:
     virtual void stop() = 0;
 };
 
+// The old creature's chamber, told when one of its two levers is thrown:
+// 0 the magnet lever, any other id the sound lever.
+class ZEV106RoomService {
+public:
+    virtual ~ZEV106RoomService() = default;
+    virtual void UseLever(int id) = 0;
+};
+
 // The infection creature's room; while it is not closed its lockdown lasts.
 class ZEV008Service {
 public:

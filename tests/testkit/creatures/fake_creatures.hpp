@@ -19,6 +19,10 @@ struct FakeOldCreature : engine::Component, creatures::ZEV106AIService {
     std::vector<double> stops;  // the game times of the calls
     void stop() override { stops.push_back(world().time().time); }
 };
+struct FakeOldCreatureRoom : engine::Component, creatures::ZEV106RoomService {
+    std::vector<int> levers;
+    void UseLever(int id) override { levers.push_back(id); }
+};
 struct FakeInfectionRoom : engine::Component, creatures::ZEV008Service {
     bool closed = false;
     float infection = 0;
