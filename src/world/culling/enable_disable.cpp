@@ -117,14 +117,30 @@ void Enable_Disable::Check() {
     const Buckets b = sortScene();
     using namespace culling;
 
-    // Rooms and generated doors first: what lies in one that comes back is then switched by the
-    // passes below at once. After a far jump there and back, its floor would otherwise stay off
-    // until the next pass and the player would fall through it.
-    if (Rooms) switchRooms(b);
+    switchThings(b, player);
+    // What lies in a room or generated door that comes back was skipped while it was out of the
+    // scene, with the state the pass before it left (a floor switched off by a far jump there):
+    // it is switched now, or the player jumping back would fall through that floor.
+    bool cameBack = Rooms && switchRooms(b);
     if (Doors)
-        for (const auto& door : DoorObjects)
-            door->setActive(engine::distance(door->transform().position(), player) < kGeneratedDoorReach);
+        for (const auto& door : DoorObjects) {
+            const bool near = engine::distance(door->transform().position(), player) < kGeneratedDoorReach;
+            cameBack |= near && !door->activeSelf();
+            door->setActive(near);
+        }
+    if (cameBack) switchThings(b, player);
 
+    // Activity changed with the rooms and doors, so the flares are filtered now, not when sorted.
+    auto* settings = engine::findProvider<frontend::SettingsService>(w);
+    if (settings && settings->getEnableLightFlares())
+        pass<engine::LensFlare>(bucket(b, Kind::Flare), player, fixed(kNear), [](engine::LensFlare& flare, bool near) {
+            flare.setEnabled(near);
+            if (auto* flicker = flare.gameObject().getComponent<LightFlares>()) flicker->setEnabled(near);
+        });
+}
+
+void Enable_Disable::switchThings(const Buckets& b, engine::Vec3 player) {
+    using namespace culling;
     if (MeshRenderer) {
         pass<engine::MeshRenderer>(bucket(b, Kind::Mesh), player, byObject(meshRendererReach), enable);
         pass<engine::SkinnedMeshRenderer>(bucket(b, Kind::SkinnedMesh), player, byObject(skinnedMeshReach), enable);
@@ -149,16 +165,9 @@ void Enable_Disable::Check() {
                                 [](engine::Rigidbody& r, bool near) { near ? r.wakeUp() : r.sleep(); });
     if (SpriteRenderers) pass<engine::SpriteRenderer>(bucket(b, Kind::Sprite), player, fixed(kNear), enable);
 
-    // Activity changed with the rooms and doors, so the flares are filtered now, not when sorted.
-    auto* settings = engine::findProvider<frontend::SettingsService>(w);
-    if (settings && settings->getEnableLightFlares())
-        pass<engine::LensFlare>(bucket(b, Kind::Flare), player, fixed(kNear), [](engine::LensFlare& flare, bool near) {
-            flare.setEnabled(near);
-            if (auto* flicker = flare.gameObject().getComponent<LightFlares>()) flicker->setEnabled(near);
-        });
 }
 
-void Enable_Disable::switchRooms(const Buckets& b) {
+bool Enable_Disable::switchRooms(const Buckets& b) {
     // The room the player stands in, and a room whose event runs, stay: deactivating them would drop
     // the player through the floor or end the event's routines halfway.
     std::unordered_set<const engine::GameObject*> held;
@@ -171,6 +180,7 @@ void Enable_Disable::switchRooms(const Buckets& b) {
     auto* hub = world().findObjectOfType<RoomTemplates>();
     const std::string current = hub ? hub->roomName : std::string();
     const engine::Vec3 player = transform().position();
+    bool cameBack = false;
     for (const auto& room : RoomObjects) {
         auto* identity = room->getComponentInChildren<customrooms::LevelObjectService>(true);
         if (!identity) continue;
@@ -180,8 +190,11 @@ void Enable_Disable::switchRooms(const Buckets& b) {
                                  (marked.name() == "room3storage" && current == "room3storage") ||
                                  (marked.name() == "room2tunnel2" && current == "room2tunnel2");
         const bool near = engine::distance(room->transform().position(), player) < culling::kNear;
-        room->setActive(keptByEvent || near || held.contains(room.get()));
+        const bool stays = keptByEvent || near || held.contains(room.get());
+        cameBack |= stays && !room->activeSelf();
+        room->setActive(stays);
     }
+    return cameBack;
 }
 
 }  // namespace world

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 #include "world/culling/culling_kinds.hpp"
 
 namespace world {
@@ -54,7 +55,10 @@ private:
     const CulledType& sortOf(const engine::Component& c);
     // Every live component of the scene by kind, those on inactive objects included.
     Buckets sortScene();
-    void switchRooms(const Buckets& buckets);
+    // The scene-wide passes over everything on an active object.
+    void switchThings(const Buckets& buckets, engine::Vec3 player);
+    // True when a room came back into the scene.
+    bool switchRooms(const Buckets& buckets);
     void outdoorSwitch(std::string_view survivingTag);
 
     std::unordered_map<std::type_index, CulledType> kinds_;
