@@ -210,8 +210,8 @@ engine::TemplatePtr makeRoomTemplate(const RoomDescription& room, MaterialLibrar
     return engine::makeTemplate(room.name, [model](engine::GameObject& root) {
         const RoomDescription& r = model->room;
         root.setTag(r.name);
-        if (std::string error; !engine::writeFields(root.addComponent<mapgen::Rooms>(), model->record, &error))
-            engine::logError("Room " + r.name + ": " + error);
+        if (std::string why; !engine::writeFields(root.addComponent<mapgen::Rooms>(), model->record, &why))
+            engine::logError("Room " + r.name + ": " + why);
         root.addComponent<customrooms::LevelObject>().room = true;
         root.addComponent<world::ZoneRoom>().zone = r.zones[0] > 0 ? r.zones[0] : 1;
         addShell(root, *model);
