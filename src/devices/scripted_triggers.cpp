@@ -82,7 +82,8 @@ void EXIT1ElevatorTrigger::onTriggerEnter(engine::Collider& other) {
     if (const content::GameModSounds* sounds = activeSounds(w); music && sounds)
         music->setClip(content::LoadFiles::GetClip(sounds->Music, "GateB1"));
     if (auto* settings = w.system<engine::RenderSettings>()) settings->ambientLight = engine::Color::white();
-    if (auto* fog = w.findObjectOfType<engine::GlobalFogEffect>()) fog->setEnabled(false);
+    if (auto* fog = engine::findProvider<player::PlayerFogService>(w))
+        if (engine::GlobalFogEffect* effect = fog->getGlobalFog()) effect->setEnabled(false);
     auto* warheads = engine::findProvider<story::Room2nuclearService>(w);
     eventObject->setAWEnabled(warheads && warheads->getAWEnabled());
     if (music) music->play();

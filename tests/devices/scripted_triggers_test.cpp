@@ -130,6 +130,7 @@ struct GateScene : TriggerScene {
         camera = &eye.addComponent<engine::Camera>();
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         fog = &eye.addComponent<engine::GlobalFogEffect>();
+        player.object->addComponent<FakePlayerFog>().globalFog = fog;
         player.object->addComponent<world::Enable_Disable>();
         facilityRoom = &world.createObject("room2");
         facilityRoom->addComponent<FakeLevelObject>();

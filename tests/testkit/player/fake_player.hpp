@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/image_effects.hpp"
 #include "player/api/player_services.hpp"
 
 namespace testkit {
@@ -81,6 +82,10 @@ struct FakeLookAt : engine::Component, player::LookAtSomePointService {
     void setToLook(engine::GameObject* target) override { toLook = target; }
 };
 struct FakeWakeUp : engine::Component, player::WakeUpService {};
+struct FakePlayerFog : engine::Component, player::PlayerFogService {
+    engine::Handle<engine::GlobalFogEffect> globalFog;
+    engine::GlobalFogEffect* getGlobalFog() const override { return globalFog.get(); }
+};
 struct FakeAnimTest : engine::Component, player::AnimTestService {
     std::vector<float> rolls;
     void ChangeRotation(float roll) override { rolls.push_back(roll); }
