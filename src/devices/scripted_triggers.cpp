@@ -38,6 +38,10 @@ void TriggerDoor::awake() {
     if (const content::GameModSounds* sounds = activeSounds(world())) See173 = sounds->See173;
 }
 
+void TriggerDoor::start() {
+    if (!door) reportMissing(*this, "door");
+}
+
 void TriggerDoor::fire(engine::Collider&) {
     if (!guardhere || destroyPending()) return;
     if (eventtrigger) sighting();
@@ -62,6 +66,10 @@ void TriggerDoor::sighting() {
     eventtrigger = false;
     switchOff(guard);
     switchOff(guard2);
+}
+
+void BlastDoorTrigger::start() {
+    if (!eventzev) reportMissing(*this, "opening event");
 }
 
 void BlastDoorTrigger::fire(engine::Collider& other) {

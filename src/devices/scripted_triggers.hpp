@@ -28,6 +28,7 @@ public:
     engine::Handle<story::IntroGuard2Service> guard2;
 
     void awake() override;
+    void start() override;
     void onTriggerEnter(engine::Collider& other) override { fire(other); }
     void onTriggerStay(engine::Collider& other) override { fire(other); }
 
@@ -42,6 +43,7 @@ class BlastDoorTrigger : public engine::Component {
 public:
     engine::Handle<story::ZEV173EventService> eventzev;
 
+    void start() override;
     void onTriggerEnter(engine::Collider& other) override { fire(other); }
     void onTriggerStay(engine::Collider& other) override { fire(other); }
 

@@ -2,6 +2,7 @@
 // sighting, the blast door's, and the gate elevator's arrival.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,18 +158,32 @@ TEST(EXIT1ElevatorTrigger, ThePlayerArrivingSwitchesToTheGateAreaOnce) {
     EXPECT_FALSE(s.world.findObjectOfType<EXIT1ElevatorTrigger>());
 }
 
-TEST(EXIT1ElevatorTrigger, WithoutItsGateEndingItSaysSoOnceAndDoesNothing) {
-    engine::LogCapture log;
-    GateScene s;
-    volumeAt<EXIT1ElevatorTrigger>(s.world, "GateTrigger", {0, 1, 0});
-    s.world.runFrames(2);
-    s.player.object->transform().setPosition({0, 1, 0});
-    s.world.runFrames(5);
-    EXPECT_TRUE(s.fog->enabled());
-    EXPECT_TRUE(s.world.find("room2"));
-    int lines = 0;
-    for (const std::string& line : log.lines()) lines += line.find("has no gate ending") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+TEST(ScriptedTriggers, WithoutWhatTheyActOnTheySaySoOnceAndDoNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::World&)> add;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"gate", [](engine::World& w) { volumeAt<EXIT1ElevatorTrigger>(w, "Trigger", {0, 1, 0}); }, "has no gate ending"},
+        {"cell door", [](engine::World& w) { volumeAt<TriggerDoor>(w, "Trigger", {0, 1, 0}).guardhere = true; }, "has no door"},
+        {"blast door", [](engine::World& w) { volumeAt<BlastDoorTrigger>(w, "Trigger", {0, 1, 0}); }, "has no opening event"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        GateScene s;
+        c.add(s.world);
+        s.world.runFrames(2);
+        s.player.object->transform().setPosition({0, 1, 0});
+        s.world.runFrames(5);
+        EXPECT_TRUE(s.fog->enabled());
+        EXPECT_TRUE(s.world.find("room2"));
+        EXPECT_FALSE(s.opening->entered);
+        int lines = 0;
+        for (const std::string& line : log.lines()) lines += line.find(c.line) != std::string::npos;
+        EXPECT_EQ(lines, 1);
+    }
 }
 
 }  // namespace
