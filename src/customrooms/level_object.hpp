@@ -25,6 +25,10 @@ public:
     int maxSpawnZ = 0;
 
     bool getRoom() const override { return room; }
+    const std::string& getRoomID() const override { return RoomID; }
+    void setRoomID(const std::string& text) override { RoomID = text; }
+    int getEventState() const override { return EventState; }
+    engine::GameObject* getEvent() const override { return Event.get(); }
 };
 
 }  // namespace customrooms

@@ -25,9 +25,11 @@ struct FakeSettings : engine::Component, frontend::SettingsService {
     bool enableLightFlares = false;
     bool fog = false;
     bool high_fps = false;
+    float brightnessValue = 1;
     bool getEnableLightFlares() const override { return enableLightFlares; }
     bool getFog() const override { return fog; }
     bool getHigh_fps() const override { return high_fps; }
+    float getBrightnessValue() const override { return brightnessValue; }
 };
 // Counts what the generator and the door spawner tell the loading screen.
 struct RecordingLoadingScreen : engine::Component, frontend::LoadingScreenService {
