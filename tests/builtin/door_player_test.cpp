@@ -111,7 +111,7 @@ TEST_F(DoorsAndPlayer, ThePlayerStandsAtItsSpawnAndIsStoppedByWalls) {
     ASSERT_TRUE(spawn);
     engine::GameObject& player =
         world.instantiate(set.player(), spawn->transform().position(), spawn->transform().rotation());
-    EXPECT_EQ(player.name(), "FPSController(Clone)");
+    EXPECT_EQ(player.name(), "FPSController");  // its saved identity gives it back its template's name
     EXPECT_TRUE(player.compareTag("Player"));
     EXPECT_TRUE(player.getComponent<customrooms::LevelObject>());
     auto* culling = player.getComponent<world::Enable_Disable>();
