@@ -43,6 +43,12 @@ public:
     virtual bool getKey() const = 0;
 };
 
+// The drink machine's keyboard on the machine's object; enabling it opens the keyboard.
+class ZEV294Service {
+public:
+    virtual ~ZEV294Service() = default;
+};
+
 class LeverService {
 public:
     virtual ~LeverService() = default;
