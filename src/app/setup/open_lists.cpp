@@ -2,6 +2,7 @@
 
 #include "builtin/animations/animation_description.hpp"
 #include "builtin/doors/door_template.hpp"
+#include "builtin/items/item_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/rooms/room_template.hpp"
@@ -68,6 +69,8 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("animations", builtin::buildAnimations);
     kinds.add("doors", builtin::buildDoors);
     kinds.add("player", builtin::buildPlayer);
+    kinds.add("drinks", builtin::buildDrinks);
+    kinds.add("items", builtin::buildItems);
     return kinds;
 }
 
