@@ -40,6 +40,6 @@ void addInventory(engine::World& w) {
 
 }  // namespace
 
-std::vector<frontend::ScenePart> gameSceneParts() { return {{"GRID_Generation", addInventory}}; }
+void addSceneParts(frontend::SceneParts& parts) { parts.add("inventory", {"GRID_Generation", addInventory}); }
 
 }  // namespace items

@@ -16,6 +16,6 @@ struct DrinkList {
 // What the inventory puts into the game's scenes: its screen on the play
 // screen, the drinks on the hub and the two starting documents the loading
 // screen hands over.
-std::vector<frontend::ScenePart> gameSceneParts();
+void addSceneParts(frontend::SceneParts& parts);
 
 }  // namespace items

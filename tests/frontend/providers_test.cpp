@@ -60,7 +60,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"player::DieScreenService", inScene<player::DieScreenService>(), true},
         {"player::PlayerFogService", inScene<player::PlayerFogService>(), true},
         {"player::FirstPersonControllerService", inScene<player::FirstPersonControllerService>(), true},
-        {"items::ItemsStatusService", inScene<items::ItemsStatusService>(), false},
+        {"items::ItemsStatusService", inScene<items::ItemsStatusService>(), true},
         {"devices::DoorScriptService", inScene<devices::DoorScriptService>(), true},
         {"devices::TesthandService", inScene<devices::TesthandService>(), true},
         {"devices::ElevatorService", inScene<devices::ElevatorService>(), false},

@@ -13,6 +13,7 @@
 #include "frontend/console/console_words.hpp"
 #include "frontend/play/wake_up.hpp"
 #include "frontend/scenes/scenes.hpp"
+#include "items/game_scene_parts.hpp"
 #include "player/game_scene_parts.hpp"
 #include "world/culling/culling_kinds.hpp"
 
@@ -60,6 +61,7 @@ void fillOpenLists(engine::World& world) {
     auto& parts = world.findOrProvide<frontend::SceneParts>();
     player::addSceneParts(parts);
     events::addSceneParts(parts);
+    items::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
 }
 
