@@ -49,7 +49,10 @@ void ItemUse::close() {
 void ItemUse::holdUp() {
     if (!inventory) return;
     if (inventory->useit)
-        if (auto* picture = inventory->useit->getComponent<engine::ui::Image>()) picture->sprite = slot.img;
+        if (auto* picture = inventory->useit->getComponent<engine::ui::Image>()) {
+            picture->sprite = slot.img;
+            picture->color = engine::Color::white();
+        }
     inventory->UseItem();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kInventoryCanvasOrder = 20;  // over the play screen's controls and line
 constexpr float kGridTop = 60;
-constexpr engine::Vec2 kUseItAt{0, -170}, kUseItSize{140, 140};
+constexpr engine::Vec2 kUseItAt{400, -200}, kUseItSize{140, 140};
 constexpr float kMeterY = -270, kSegmentWidth = 16, kSegmentHeight = 32, kSegmentGap = 2;
 constexpr engine::ScreenRegion kInventoryButton{0.86f, 0.55f, 0.1f, 0.14f};
 constexpr int kFramePixels = 64, kFrameWidth = 3;
@@ -95,7 +95,8 @@ Inventory& createInventoryScreen(engine::World& world, engine::GameObject* contr
     for (int entry = 0; entry < static_cast<int>(kClipboardEntries); ++entry)
         inventory.clipboardICS.emplace_back(&addSlot(view, "Entry", gridPlace(entry, kClipboardColumns), entry, frame, meter));
 
-    auto& held = engine::ui::createImage(canvas, "UseIt", kUseItAt, kUseItSize);
+    // Clear until an item is held up in it.
+    auto& held = engine::ui::createImage(canvas, "UseIt", kUseItAt, kUseItSize, engine::Color::clear());
     held.raycastTarget = false;
     held.gameObject().setActive(false);
     inventory.useit = &held.gameObject();
