@@ -18,6 +18,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/text.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
 #include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "devices/api/devices_services.hpp"
@@ -125,6 +126,7 @@ TEST_F(DoorsAndPlayer, ThePlayerStandsAtItsSpawnAndIsStoppedByWalls) {
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->transform().isChildOf(player.transform()));
     EXPECT_TRUE(camera->gameObject().getComponent<engine::AudioListener>());
+    EXPECT_TRUE(camera->gameObject().getComponent<engine::ColorCurvesEffect>()) << "the colours night vision drives";
 
     auto* controller = player.getComponent<engine::CharacterController>();
     ASSERT_TRUE(controller);

@@ -95,14 +95,19 @@ TEST_F(InPlay, TheOutbreakStartPutsTheTwoStartingDocumentsIntoTheInventory) {
     EXPECT_EQ(inventory->ics[1]->name, "doc173");
     EXPECT_FALSE(inventory->ics[2]->used);
     // Tab opens the panel, which pauses the world and hides the touch controls; Tab again closes it.
+    auto* controller = game.player()->getComponent<player::FirstPersonController>();
     press(engine::KeyCode::Tab);
     EXPECT_TRUE(inventory->show);
     EXPECT_EQ(game.world.time().timeScale, 0);
     EXPECT_FALSE(hub->input->activeSelf());
     EXPECT_TRUE(inventory->ics[0]->picturesShown());
+    // The view holds still and the mouse is free to drag slots.
+    EXPECT_FALSE(controller->enabled());
+    EXPECT_FALSE(game.input->cursorLocked());
     press(engine::KeyCode::Tab);
     EXPECT_EQ(game.world.time().timeScale, 1);
     EXPECT_TRUE(hub->input->activeSelf());
+    EXPECT_TRUE(controller->enabled());
 }
 
 TEST_F(InPlay, AKeycardFoundInARoomOpensTheKeycardDoorOfItsLevel) {

@@ -53,6 +53,22 @@ TEST_F(Drag, OntoAnEmptySlotTheTwoSlotsTradePlacesAndNumbers) {
     EXPECT_EQ(s.slot(2).cell, 3);
 }
 
+TEST_F(Drag, AFingerDragsASlotAsTheMouseDoes) {
+    s.give("docL1");
+    const engine::Vec2 first = start(0), second = start(1);
+    s.input->beginTouch(3, first);
+    s.world.step(engine::World::kHeadlessStep);
+    for (int i = 1; i <= 5; ++i) {
+        s.input->moveTouch(3, first + (second - first) * (static_cast<float>(i) / 5));
+        s.world.step(engine::World::kHeadlessStep);
+    }
+    s.input->endTouch(3, second);
+    s.world.runFrames(2);
+    EXPECT_EQ(s.at(s.slot(0)), second);
+    EXPECT_EQ(s.slot(0).cell, 1);
+    EXPECT_FALSE(s.inventory->useitem) << "the lift that ends a drag uses nothing";
+}
+
 TEST_F(Drag, AReleaseIsPlacedByTheSnapRadiusAroundTheNearestSlotAndTheDragsStart) {
     struct Case {
         const char* name;
