@@ -41,6 +41,11 @@ void ItemsStatus::ChangeItem(int kind, int value) {
     }
 }
 
+void ItemsStatus::takeOff714() {
+    wearing714 = false;
+    if (auto* stamina = engine::findProvider<player::StaminaService>(world())) stamina->ChangeMaxStamina(19);
+}
+
 void ItemsStatus::EquipItem2() {
     if (s2 < 0 || s2 > 2) return;
     if (radio) radio->setActive(s2 == 1);

@@ -114,7 +114,7 @@ TEST(Cups, ARefusedDrinkIsNeverDrunkAndAnExplosiveOneKillsThroughAnyVest) {
     boom.slot(0).SetCup(boom.coffee.get(), false);
     boom.slot(0).UseItem();
     boom.world.runFrames(1);
-    EXPECT_EQ(boom.blink->whiteouts, (std::vector<float>{10}));
+    EXPECT_EQ(boom.blink->flashes, (std::vector<float>{10}));
     ASSERT_EQ(boom.player.health->hits.size(), 1u);
     EXPECT_EQ(boom.player.health->hits[0], std::make_pair(99999.0f, std::string("Nothing was left.")));
     EXPECT_EQ(boom.clipsStartedOn("FPSController").back(), "Nuke2");

@@ -101,7 +101,7 @@ TEST(PickUp, ThingsThatStayWhereTheyAreRunTheirOwnActionAtEveryTap) {
     ASSERT_EQ(s.player.health->hits.size(), 1u);
     EXPECT_EQ(s.player.health->hits[0].first, 9999999.0f);
     EXPECT_EQ(s.player.health->hits[0].second.substr(0, 40), "Subject D-9341 found dead inside ZEV-914");
-    EXPECT_EQ(s.blink->whiteouts, (std::vector<float>{0.2f}));
+    EXPECT_EQ(s.blink->flashes, (std::vector<float>{0.2f}));
     s.world.runFrames(1);
     EXPECT_EQ(s.clipsStartedOn("FPSController"), (std::vector<std::string>{"Light2"}));
     items::ItemScript& machine = s.place("294", {10, 0, 0});
@@ -215,7 +215,7 @@ TEST(Exchange, FromAnEmptyInventoryItTakesAPieceOfThePlayerAndStillGives) {
     s.inventory->AddItem(machine);
     s.world.runFrames(1);
     EXPECT_EQ(s.clipsStartedOn("1162"), (std::vector<std::string>{"BodyHorrorExchange1"}));
-    EXPECT_EQ(s.blink->whiteouts, (std::vector<float>{4}));
+    EXPECT_EQ(s.blink->flashes, (std::vector<float>{4}));
     ASSERT_EQ(s.player.health->hits.size(), 1u);
     EXPECT_EQ(s.player.health->hits[0].first, 27);
     EXPECT_EQ(s.player.health->hits[0].second, items::Inventory::kExchangeDeath);
