@@ -2,13 +2,17 @@
 // its record, model, icon and body; the drinks; the apparitions; and the
 // items and keycard doors the rooms hold.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "builtin/items/drink_description.hpp"
 #include "builtin/items/item_description.hpp"
-#include "builtin/rooms/room_description.hpp"
+#include "builtin/builtin_set.hpp"
+#include "builtin/items/item_template.hpp"
 #include "customrooms/level_object.hpp"
 #include "devices/door_script.hpp"
 #include "devices/testhand.hpp"
@@ -154,16 +158,16 @@ TEST(BuiltinItems, MalformedItemsDrinksAndPlacementsAreRefusedWithTheirReason) {
         {1, R"({"drinks": [{"names": [""]}]})", "short text"},
         {1, R"({"drinks": [{"names": ["tea"], "damage": 500}]})", "damage"},
         {1, R"({"drinks": [{"names": ["tea"], "color": "blue"}]})", "color"},
-        {2, R"({"name": "r", "shape": "straight", "items": [{"at": [0, 0, 0]}]})", "names no item"},
-        {2, R"({"name": "r", "shape": "straight", "doors": [{"at": [0, 0], "key": 7}]})", "key"},
-        {2, R"({"name": "r", "shape": "straight", "doors": [{"at": [0, 30]}]})", "outside the cell"},
+        {0, R"({"placements": [{"items": []}]})", "names no room"},
+        {0, R"({"placements": [{"room": "r", "items": [{"at": [0, 0, 0]}]}]})", "names no item"},
+        {0, R"({"placements": [{"room": "r", "items": [{"item": "ghost"}]}]})", "not described"},
+        {0, R"({"placements": [{"room": "r", "doors": [{"at": [0, 0, 0], "key": 7}]}]})", "key is out of range"},
+        {0, R"({"placements": [{"room": "r", "doors": [{"at": [0, 0, 30]}]}]})", "at is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         std::string error;
-        bool parsed = c.kind == 0   ? parseItemFile(c.json, &error).has_value()
-                      : c.kind == 1 ? parseDrinkFile(c.json, &error).has_value()
-                                    : parseRoomFile(c.json, RoomStyles{}, &error).has_value();
+        bool parsed = c.kind == 0 ? parseItemFile(c.json, &error).has_value() : parseDrinkFile(c.json, &error).has_value();
         EXPECT_FALSE(parsed);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
@@ -177,6 +181,63 @@ TEST(BuiltinItems, MalformedItemsDrinksAndPlacementsAreRefusedWithTheirReason) {
     EXPECT_TRUE(tea.explosion);
     EXPECT_EQ(drinkNamed(*drinks, "CHAI"), &tea);
     EXPECT_EQ(drinkNamed(*drinks, "cha"), nullptr);
+}
+
+// The items kind against the kinds before it: drinks and clips it names, the
+// door its keycard doors copy and the rooms its placements fit out.
+TEST(BuiltinItems, ItemsNamingWhatTheEarlierKindsDoNotDescribeStopTheLoad) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("facility-items-" + std::to_string(::getpid()));
+    const auto making = [](std::string name) {
+        return [name](const DescriptionSource&, std::vector<engine::TemplatePtr>& built, std::string*) {
+            built.push_back(engine::makeTemplate(name, [](engine::GameObject&) {}));
+            return true;
+        };
+    };
+    const auto load = [&](const char* items, bool withDoor, BuiltinSet& set, std::string& error) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "assets");
+        std::ofstream(folder / "assets" / "drinks.json") << R"({"drinks": [{"names": ["Tea"]}]})";
+        std::ofstream(folder / "assets" / "items.json") << items;
+        DescriptionBuilders kinds;
+        kinds.add("rooms", making("room2storage"));
+        if (withDoor) kinds.add("doors", making("DoorPrefab"));
+        kinds.add("drinks", buildDrinks);
+        kinds.add("items", buildItems);
+        return set.load(kinds, folder, false, &error);
+    };
+    struct Case {
+        const char* json;
+        bool withDoor;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"items": [{"name": "cup", "drink": "Coffee"}]})", true,
+         "items.json: item cup is made with drink 'Coffee', which drinks.json does not describe"},
+        {R"({"apparitions": [{"name": "ZEV178", "kind": "glasses", "idle": "178Idle", "attack": "178Attack"}]})", true,
+         "items.json: apparition ZEV178 names clip '178Idle', which animations.json does not describe"},
+        {R"({"placements": [{"room": "room2storage", "doors": [{"at": [0, 0, -6.5], "key": 1}]}]})", false,
+         "items.json: the keycard doors of room room2storage are copies of DoorPrefab, which no door file describes"},
+        {R"({"placements": [{"room": "room2nowhere", "items": []}]})", true,
+         "items.json: a placement fits room room2nowhere, which no room file describes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        BuiltinSet set;
+        std::string error;
+        EXPECT_FALSE(load(c.json, c.withDoor, set, error));
+        EXPECT_EQ(error, c.error);
+    }
+    BuiltinSet set;
+    std::string error;
+    ASSERT_TRUE(load(R"({"items": [{"name": "cup", "drink": "tea"}],
+        "placements": [{"room": "room2storage", "items": [{"item": "cup", "at": [1, 0, 1]}]}]})", true, set, error))
+        << error;
+    ASSERT_EQ(set.rooms().size(), 1u);
+    EXPECT_EQ(set.rooms()[0]->name, "room2storage") << "the fitted room keeps its name and its place";
+    EXPECT_EQ(set.items().size(), 1u);
+    EXPECT_EQ(set.drinks().size(), 1u);
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -275,10 +275,18 @@ TEST(ItemUse, TheVeryFineKitWorksAtFullHealthAndLeavesThePanelOpen) {
             EXPECT_LT(engine::distance(u.player.object->transform().position(), {100, 51.6f, 0}), 0.01f);
             EXPECT_EQ(u.blink->blackouts, (std::vector<float>{0.5f}));
         }
-        if (u.shown() == "You feel much better.") EXPECT_TRUE(h.Injuries <= 2.5f && h.Bloodloss <= 40);
-        if (u.shown() == "You feel nauseated.") EXPECT_TRUE(h.noBlurChange && h.Bloodloss == 0 && u.blur->blurAmount == 0.8f);
-        if (u.shown() == "Your wounds are healing up rapidly.") EXPECT_TRUE(h.Injuries == 0 && h.Bloodloss == 0);
-        if (u.shown() == "You started bleeding heavily.") EXPECT_EQ(h.Injuries, 3.5f);
+        if (u.shown() == "You feel much better.") {
+            EXPECT_TRUE(h.Injuries <= 2.5f && h.Bloodloss <= 40);
+        }
+        if (u.shown() == "You feel nauseated.") {
+            EXPECT_TRUE(h.noBlurChange && h.Bloodloss == 0 && u.blur->blurAmount == 0.8f);
+        }
+        if (u.shown() == "Your wounds are healing up rapidly.") {
+            EXPECT_TRUE(h.Injuries == 0 && h.Bloodloss == 0);
+        }
+        if (u.shown() == "You started bleeding heavily.") {
+            EXPECT_EQ(h.Injuries, 3.5f);
+        }
         return u.shown();
     }, pocketRoom);
     EXPECT_EQ(seen.size(), 5u);
