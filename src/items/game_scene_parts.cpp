@@ -3,7 +3,9 @@
 #include "content/lookup/resources_manager.hpp"
 #include "engine/core/world.hpp"
 #include "frontend/loading/zev_loading.hpp"
+#include "frontend/play/super_nv.hpp"
 #include "items/inventory.hpp"
+#include "items/items_status.hpp"
 #include "items/screen/inventory_screen.hpp"
 #include "world/room_templates.hpp"
 
@@ -26,6 +28,9 @@ engine::GameObject* heldItem(engine::World& w, const content::ResourcesManager& 
 void addInventory(engine::World& w) {
     world::RoomTemplates* rooms = w.findObjectOfType<world::RoomTemplates>();
     Inventory& inventory = createInventoryScreen(w, rooms ? rooms->input.get() : nullptr);
+    // The very fine goggles switch on the play screen's labelling overlay.
+    if (auto* overlay = w.findObjectOfType<frontend::supernv>(true); overlay && inventory.itemStatus)
+        inventory.itemStatus->nvsuper = &overlay->gameObject();
     if (rooms)
         if (const auto* list = w.find<DrinkList>()) rooms->zev294 = list->drinks;
     const auto* catalogue = w.findObjectOfType<content::ResourcesManager>();

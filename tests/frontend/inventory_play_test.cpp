@@ -6,12 +6,15 @@
 
 #include "devices/door_script.hpp"
 #include "devices/testhand.hpp"
+#include "content/lookup/resources_manager.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "frontend/play/super_nv.hpp"
 #include "facility_run.hpp"
 #include "items/cell_script.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
 #include "items/inventory.hpp"
 #include "items/item_script.hpp"
+#include "items/items_status.hpp"
 #include "player/first_person_controller.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
@@ -159,6 +162,31 @@ TEST_F(InPlay, AKeycardFoundInARoomOpensTheKeycardDoorOfItsLevel) {
     // Once the card is put away, the door asks for a card again.
     press(engine::KeyCode::Tab);
     EXPECT_EQ(hub->UseKeyCard, 0);
+}
+
+TEST_F(InPlay, TheVeryFineGogglesSwitchOnThePlayScreensLabellingOverlay) {
+    auto* overlay = game.world.findObjectOfType<frontend::supernv>(true);
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    const auto* catalogue = game.world.findObjectOfType<content::ResourcesManager>();
+    ASSERT_TRUE(catalogue);
+    engine::TemplatePtr goggles = catalogue->GetObject("veryfinenvgoggles");
+    ASSERT_TRUE(goggles);
+    inventory->AddItem(game.world.instantiate(goggles, {0, 0, 0}, engine::Quat::identity()));
+    const std::size_t slot = slotOf("veryfinenvgoggles");
+    ASSERT_LT(slot, inventory->ics.size());
+    // Put on through the panel: the meter fills, then the goggles are worn.
+    press(engine::KeyCode::Tab);
+    clickSlot(slot);
+    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 6; ++i) game.world.step(engine::World::kHeadlessStep);
+    EXPECT_EQ(inventory->itemStatus->s1, 6);
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+    // Taken off the same way, the overlay goes with them.
+    if (!inventory->show) press(engine::KeyCode::Tab);
+    clickSlot(slot);
+    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 0; ++i) game.world.step(engine::World::kHeadlessStep);
+    EXPECT_EQ(inventory->itemStatus->s1, 0);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
 }
 
 }  // namespace

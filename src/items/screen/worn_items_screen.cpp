@@ -88,7 +88,6 @@ void addWornItemPanels(engine::World& world, engine::GameObject& canvas) {
     status.documents = ItemsStatus::documentPictures(world);
     for (std::string_view name : kMonitorPictures) status.monitors.push_back(picture(name));
     status.overlay = &fullScreen(canvas, "Overlay");
-    status.nvsuper = &fullScreen(canvas, "SuperNightVision", {0.6f, 0.7f, 1.0f, 0.12f});
     status.zev427sourceEffect = &canvas.addComponent<engine::AudioSource>();
     status.zev427sourceTransform = &canvas.addComponent<engine::AudioSource>();
 

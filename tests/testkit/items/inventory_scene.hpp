@@ -116,6 +116,9 @@ public:
         for (const ItemSpec& spec : defaultItems()) catalogue->Objects.push_back(itemTemplate(spec));
         inventory = &items::createInventoryScreen(world, &controls);
         status = inventory->itemStatus.get();
+        auto& overlay = world.createObject("nvsuper");  // the play screen's, which the game hands over
+        overlay.setActive(false);
+        status->nvsuper = &overlay;
         inventory->Player = player.object;
         world.runFrames(1);
     }
