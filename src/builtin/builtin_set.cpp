@@ -10,8 +10,24 @@ bool BuiltinSet::load(const DescriptionBuilders& kinds, const std::filesystem::p
     materials_ = std::make_unique<MaterialLibrary>(withAssets ? assets_.get() : nullptr);
     PropMeshes meshes;
     animations_ = {};
-    const DescriptionSource source{contentFolder / "assets", *materials_, meshes, animations_};
+    drinks_.clear();
     kinds_.clear();
+    auto refit = [this](std::string_view name, const DescriptionSource::Refit& with) {
+        for (auto& [kind, built] : kinds_)
+            for (engine::TemplatePtr& t : built)
+                if (t->name == name) {
+                    t = with(t);
+                    return true;
+                }
+        return false;
+    };
+    auto find = [this](std::string_view name) -> engine::TemplatePtr {
+        for (const auto& [kind, built] : kinds_)
+            for (const engine::TemplatePtr& t : built)
+                if (t->name == name) return t;
+        return nullptr;
+    };
+    const DescriptionSource source{contentFolder / "assets", *materials_, meshes, animations_, drinks_, refit, find};
     for (const auto& [name, build] : kinds) {
         std::vector<engine::TemplatePtr> built;
         if (!build(source, built, error)) return false;

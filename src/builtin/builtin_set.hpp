@@ -44,11 +44,15 @@ public:
     engine::TemplatePtr door1() const { return nth("doors", 0); }
     engine::TemplatePtr door2() const { return nth("doors", 1); }
     engine::TemplatePtr player() const { return nth("player", 0); }
+    // The items and the apparitions of items.json.
+    std::span<const engine::TemplatePtr> items() const { return templates("items"); }
     // The generator's base template for every cell.
     const engine::TemplatePtr& roomHolder() const { return roomHolder_; }
     const BuiltinAssets& assets() const { return *assets_; }
     // The clips and controllers of animations.json.
     const AnimationSet& animations() const { return animations_; }
+    // The drinks of drinks.json, in their order.
+    const std::vector<items::ZEV294CupsType>& drinks() const { return drinks_; }
 
 private:
     engine::TemplatePtr nth(std::string_view kind, std::size_t i) const;
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<BuiltinAssets> assets_ = std::make_unique<BuiltinAssets>();
     std::unique_ptr<MaterialLibrary> materials_;
     AnimationSet animations_;  // shared by the kinds through the description source
+    std::vector<items::ZEV294CupsType> drinks_;  // likewise
     std::vector<std::pair<std::string, std::vector<engine::TemplatePtr>>> kinds_;  // in the order loaded
     engine::TemplatePtr roomHolder_;
 };

@@ -11,6 +11,7 @@
 
 #include "engine/core/named_registry.hpp"
 #include "engine/core/template.hpp"
+#include "items/api/drink_cups.hpp"
 
 namespace builtin {
 
@@ -19,12 +20,21 @@ class PropMeshes;
 struct AnimationSet;
 
 // What a builder reads from and builds with, and what the kinds share: a kind
-// listed earlier may fill the animations a later one names.
+// listed earlier may fill the animations or drinks a later one names, and a
+// later kind may use or fit out a template an earlier one built.
 struct DescriptionSource {
+    using Refit = std::function<engine::TemplatePtr(const engine::TemplatePtr&)>;
+
     std::filesystem::path folder;  // <content>/assets
     MaterialLibrary& materials;
     PropMeshes& meshes;
     AnimationSet& animations;
+    std::vector<items::ZEV294CupsType>& drinks;
+    // Puts refit(template) in the place of the template of that name an earlier
+    // kind built; false when none has that name.
+    std::function<bool(std::string_view name, const Refit& refit)> refit;
+    // The template of that name an earlier kind built; none when none has that name.
+    std::function<engine::TemplatePtr(std::string_view name)> find;
 
     // A description file below the folder; false, with the reason, when it can't be read.
     bool read(const std::filesystem::path& file, std::string& text, std::string* error) const;

@@ -39,4 +39,8 @@ void MaterialLibrary::registerWith(content::BuiltinContent& into) const {
     for (const auto& [name, material] : textured_) into.addMaterial(name, material);
 }
 
+engine::TexturePtr MaterialLibrary::picture(std::string_view textureName) const {
+    return assets_ ? assets_->texture(textureName) : nullptr;
+}
+
 }  // namespace builtin

@@ -25,6 +25,8 @@ public:
                                  engine::Color emission = engine::Color::clear());
     // A surface of one colour, with no picture to replace.
     engine::MaterialPtr plain(engine::Color color, engine::Color emission = engine::Color::clear());
+    // The picture of that name itself (an inventory icon); none without the generated pictures.
+    engine::TexturePtr picture(std::string_view textureName) const;
 
     // Registers every textured material by its picture's name, in the order first asked for.
     void registerWith(content::BuiltinContent& into) const;

@@ -11,7 +11,8 @@
 namespace customrooms {
 
 // The saved identity of a placed room or of any object a save re-creates; it
-// sits on the object's root. Every value comes from the template.
+// sits on the object's root. Every value comes from the template. A copy takes
+// its template's name back, so that an object is known by the name it was made from.
 class LevelObject : public engine::Component, public LevelObjectService {
 public:
     std::string ObjectID;                      // the template the object was copied from
@@ -25,6 +26,12 @@ public:
     int maxSpawnZ = 0;
 
     bool getRoom() const override { return room; }
+    const std::string& getRoomID() const override { return RoomID; }
+    void setRoomID(const std::string& text) override { RoomID = text; }
+    int getEventState() const override { return EventState; }
+    engine::GameObject* getEvent() const override { return Event.get(); }
+
+    void awake() override;
 };
 
 }  // namespace customrooms

@@ -45,7 +45,7 @@ public:
     void EnableBlackScreenForTime(float seconds) override;
     void EnableWhiteScreenForTime(float seconds) override;
     void setBlinkEffect(float value) override { BlinkEffect = value; }
-    void setBlinkEffectTimer(float value) override { BlinkEffectTimer = value; }
+    void setBlinkEffectTimer(float steps) override { BlinkEffectTimer = steps; }
     // A blink: the meter refills, the statues may move, the screen goes black for a moment.
     void BlinkNow();
 

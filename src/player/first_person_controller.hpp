@@ -25,6 +25,7 @@ class FirstPersonController : public engine::Component, public FirstPersonContro
 public:
     static constexpr float kPushFactor = 0.1f;
 
+    float getWalkSpeed() const override { return m_WalkSpeed; }
     void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
 
     bool m_IsWalking = true;

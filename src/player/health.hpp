@@ -58,7 +58,9 @@ public:
 
     float getBloodloss() const override { return Bloodloss; }
     void setBloodloss(float value) override { Bloodloss = value; }
+    float getInjuries() const override { return Injuries; }
     void setInjuries(float value) override { Injuries = value; }
+    void setHealTimer(float seconds) override { HealTimer = seconds; }
     bool getGodmode() const override { return godmode; }
     void setGodmode(bool value) override { godmode = value; }
     void setNoBlurChange(bool value) override { noBlurChange = value; }
@@ -67,7 +69,7 @@ public:
     void ChangeHealth(float amount, const std::string& deathText) override;
     // The same, leaving no blood on the floor.
     void ChangeHealthWithoutBlood(float amount, const std::string& deathText) override;
-    void dropDecal(const engine::SpritePtr& sprite);
+    void dropDecal(const engine::SpritePtr& sprite) override;
     // Keeps the death text and kills the player once blood loss has reached the limit.
     void CheckHealth(const std::string& deathText);
     // The old creature's catch: the view falls and goes black, and the player

@@ -16,6 +16,8 @@ public:
     bool inPD = false;
 
     void InPD() override;
+    void setBlurAmount(float value) override { blurAmount = value; }
+    void setInPD(bool value) override { inPD = value; }
 
     // After every other writer of the frame, before the picture is drawn.
     void lateUpdate() override;

@@ -54,8 +54,11 @@ public:
     void ChangeMaxStamina(int max) override;
     bool getInfinityStamina() const override { return infinityStamina; }
     void setInfinityStamina(bool value) override { infinityStamina = value; }
+    float getStaminaEffect() const override { return StaminaEffect; }
+    void setStaminaEffect(float value) override { StaminaEffect = value; }
+    void setStaminaEffectTimer(float seconds) override { StaminaEffectTimer = seconds; }
     // The boost: sprinting at will for a minute, then death.
-    void SuperMan(bool on);
+    void SuperMan(bool on) override;
     void StaminaEffectTick();
 
     void start() override;

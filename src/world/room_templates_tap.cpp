@@ -1,6 +1,6 @@
 // A tap presses the push button that the on-screen hand points at.
 #include "engine/core/world.hpp"
-#include "engine/input/input.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "world/room_templates.hpp"
 #include "devices/api/devices_services.hpp"
 
@@ -9,8 +9,8 @@ namespace world {
 void RoomTemplates::update() {
     // A frozen game is under a menu: its clicks and the console's typed "e" are no use of the hand.
     if (world().time().timeScale == 0) return;
-    auto* in = world().system<engine::Input>();
-    if (in && in->primaryPointerDown()) pressHandButton();
+    // A tap on a widget is the widget's alone.
+    if (engine::ui::worldTapThisFrame(world())) pressHandButton();
 }
 
 void RoomTemplates::pressHandButton() {

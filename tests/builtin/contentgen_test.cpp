@@ -10,6 +10,7 @@
 #include "contentgen/generate.hpp"
 #include "contentgen/sound_families.hpp"
 #include "contentgen/texture_styles.hpp"
+#include "items/document_names.hpp"
 
 namespace contentgen {
 namespace {
@@ -39,14 +40,16 @@ TEST(ContentGenerator, TheSamePathAlwaysGivesTheSameFile) {
     EXPECT_NE(generator().clip("SFX/Step/Step1").samples, generator().clip("SFX/Step/Step2").samples);
 }
 
-// Share of the pixels in a box that are much darker than the picture's corner.
-double inkIn(const engine::Texture& t, int x0, int y0, int x1, int y1) {
+// Share of the pixels in a box that are much darker than the picture's paper:
+// by default the pixel at the middle of its top tenth.
+double inkIn(const engine::Texture& t, int x0, int y0, int x1, int y1, engine::Vec2 paperAt = {-1, -1}) {
     auto grey = [&](int x, int y) {
         std::size_t i =
             (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4;
         return (t.rgba[i] + t.rgba[i + 1] + t.rgba[i + 2]) / 3;
     };
-    const int paper = grey(t.width / 2, t.height / 10);
+    const int paper = paperAt.x < 0 ? grey(t.width / 2, t.height / 10)
+                                    : grey(static_cast<int>(paperAt.x), static_cast<int>(paperAt.y));
     int ink = 0, n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x, ++n)
@@ -70,6 +73,21 @@ TEST(ContentGenerator, SignsCarryTheirLabelAcrossTheirMiddle) {
     EXPECT_EQ(expandText("ZEV-{digits}", "GFX/map/label173.jpg"), "ZEV-173");
     EXPECT_EQ(expandText("{tail}", "GFX/items/INVkey1.jpg"), "key1");
     EXPECT_EQ(expandText("{upper}", "GFX/screens/drL.jpg"), "DRL");
+}
+
+TEST(ContentGenerator, EveryDocumentIsPaperWithWritingBelowItsHeading) {
+    for (std::string_view name : items::kDocumentPictures) {
+        const std::string folder = name.starts_with("1025_") ? "GFX/items/1025/" : "GFX/items/";
+        SCOPED_TRACE(std::string(name));
+        const engine::Texture page = generator().texture(folder + std::string(name));
+        ASSERT_GT(page.width, 0);
+        EXPECT_GE(page.width, 256) << "large enough to read in the viewer at two thirds";
+        // Ink in the heading, then in the lines of the body, and the margins clean.
+        const engine::Vec2 corner{2, 2};
+        EXPECT_GT(inkIn(page, page.width / 8, page.height / 12, page.width * 7 / 8, page.height / 5, corner), 0.04);
+        EXPECT_GT(inkIn(page, page.width / 12, page.height / 4, page.width * 3 / 4, page.height / 2, corner), 0.03);
+        EXPECT_LT(inkIn(page, 0, 0, page.width / 24, page.height, corner), 0.01);
+    }
 }
 
 TEST(ContentGenerator, TheHandIconsAreHandsOnNothing) {

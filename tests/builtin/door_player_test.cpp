@@ -18,6 +18,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/text.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
 #include "engine/render/renderers.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
@@ -118,7 +119,7 @@ TEST_F(DoorsAndPlayer, ThePlayerStandsAtItsSpawnAndIsStoppedByWalls) {
     ASSERT_TRUE(spawn);
     engine::GameObject& player =
         world.instantiate(set.player(), spawn->transform().position(), spawn->transform().rotation());
-    EXPECT_EQ(player.name(), "FPSController(Clone)");
+    EXPECT_EQ(player.name(), "FPSController");  // its saved identity gives it back its template's name
     EXPECT_TRUE(player.compareTag("Player"));
     EXPECT_TRUE(player.getComponent<customrooms::LevelObject>());
     auto* culling = player.getComponent<world::Enable_Disable>();
@@ -132,6 +133,7 @@ TEST_F(DoorsAndPlayer, ThePlayerStandsAtItsSpawnAndIsStoppedByWalls) {
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->transform().isChildOf(player.transform()));
     EXPECT_TRUE(camera->gameObject().getComponent<engine::AudioListener>());
+    EXPECT_TRUE(camera->gameObject().getComponent<engine::ColorCurvesEffect>()) << "the colours night vision drives";
 
     auto* controller = player.getComponent<engine::CharacterController>();
     ASSERT_TRUE(controller);

@@ -21,6 +21,9 @@
 #include "frontend/console/console_words.hpp"
 #include "frontend/play/pause_menu.hpp"
 #include "player/api/player_services.hpp"
+#include "items/cell_script.hpp"
+#include "items/inventory.hpp"
+#include "items/items_status.hpp"
 #include "world/room_templates.hpp"
 
 namespace {
@@ -262,6 +265,28 @@ int whitePixelsOver(const Picture& p, const engine::GameObject& o) {
 
 }  // namespace
 
+namespace {
+
+// The mean brightness (0..255) and the share of dark pixels inside a screen rectangle.
+struct Patch {
+    float mean = 0;
+    float dark = 0;
+};
+Patch patch(const Picture& p, const engine::ui::Rect& r) {
+    double sum = 0;
+    int n = 0, dark = 0;
+    for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.yMax()) - 2; ++y)
+        for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.xMax()) - 2; ++x, ++n) {
+            const engine::Vec3 c = p.at(x, p.texture.height - 1 - y);
+            const float grey = (c.x + c.y + c.z) / 3;
+            sum += grey;
+            if (grey < 90) ++dark;
+        }
+    return n ? Patch{static_cast<float>(sum / n), static_cast<float>(dark) / static_cast<float>(n)} : Patch{};
+}
+
+}  // namespace
+
 TEST_F(PlayRender, TheConsoleThePauseMenuAndTheDeathScreenCoverThePlayScreen) {
     game->startUp();
     ASSERT_TRUE(game->startNewGame("screens", "42"));
@@ -309,4 +334,42 @@ TEST_F(PlayRender, TheConsoleThePauseMenuAndTheDeathScreenCoverThePlayScreen) {
     EXPECT_GT(whitePixelsOver(death, *game->world.find("Quit")), 30);
     const engine::Vec3 middle = death.at(death.texture.width / 2, death.texture.height / 10);
     EXPECT_GT(middle.x, middle.y);  // the dark red of the screen, not the room behind it
+}
+
+TEST_F(PlayRender, TheOpenInventoryShowsItsItemsAndADocumentItsWriting) {
+    game->startUp();
+    ASSERT_TRUE(game->startNewGame("items", "42"));
+    game->waitForTap();
+    ASSERT_TRUE(game->screen()->WaitForPlayer);
+    game->world.runFor(1.5);
+    game->tap();
+    game->world.runFor(1.0);
+    auto* inventory = game->world.findObjectOfType<items::Inventory>();
+    ASSERT_TRUE(inventory);
+    game->input->pressKey(engine::KeyCode::Tab);
+    game->world.step(engine::World::kHeadlessStep);
+    game->input->releaseKey(engine::KeyCode::Tab);
+    const Picture open = frame();
+    save(open, "items_open_inventory");
+    // The first two slots show the starting documents' pictures; an empty one is black inside its light frame.
+    const auto rectOf = [&](std::size_t i) { return inventory->ics[i]->gameObject().getComponent<engine::ui::RectTransform>()->screenRect(); };
+    EXPECT_GT(patch(open, rectOf(0)).mean, 40.0f);
+    EXPECT_GT(patch(open, rectOf(1)).mean, 40.0f);
+    EXPECT_LT(patch(open, rectOf(5)).mean, 70.0f);
+
+    // Tapping the orientation document shows it, as paper with writing, over the running game.
+    game->input->moveMouseTo(inventory->ics[0]->position2());
+    game->input->pressMouseButton(0);
+    game->world.step(engine::World::kHeadlessStep);
+    game->input->releaseMouseButton(0);
+    game->world.step(engine::World::kHeadlessStep);
+    auto* status = inventory->itemStatus.get();
+    ASSERT_TRUE(status->documentObject->activeSelf());
+    const Picture document = frame();
+    save(document, "items_document");
+    const engine::ui::Rect sheet = status->documentObject->getComponent<engine::ui::RectTransform>()->screenRect();
+    EXPECT_GT(sheet.width, 200.0f);
+    const Patch page = patch(document, sheet);
+    EXPECT_GT(page.mean, 170.0f) << "paper";
+    EXPECT_GT(page.dark, 0.02f) << "writing";
 }

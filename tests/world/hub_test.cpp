@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/ui/widgets.hpp"
 #include "testkit/world/world_scene.hpp"
 
 using namespace worldtest;
@@ -199,6 +201,16 @@ TEST(HubTapIgnores, NoTapNoTargetAndTargetsWithoutAButton) {
     tap();
     EXPECT_TRUE(door.uses.empty()) << "a frozen game's clicks belong to the menu over it";
     s.world.setTimeScale(1);
+    // A click on a widget under the pointer is the widget's.
+    s.world.addSystem<engine::ui::UiSystem>(s.world);
+    engine::ui::createImage(engine::ui::createCanvas(s.world, "Panel").gameObject(), "Slot", {0, 0}, {200, 200});
+    input.moveMouseTo({640, 360});
+    tap();
+    EXPECT_TRUE(door.uses.empty()) << "a tap on a widget";
+    input.moveMouseTo({20, 20});
+    tap();
+    EXPECT_EQ(door.uses.size(), 1u) << "the same tap beside it";
+    door.uses.clear();
     s.world.destroy(buttonObject);
     s.world.runFrames(1);
     tap();

@@ -171,24 +171,41 @@ void corroded(Canvas& c, const Job& job) {
     }
 }
 
+// A sheet of paper: the first line as its heading over a rule; further lines
+// as its body, legible, left-aligned at one size that fits the widest; with no
+// body, strokes in place of writing. A rough sheet (amount above 0.3) gets a stamp.
 void document(Canvas& c, const Job& job) {
     c.fillRect(0, 0, c.width(), c.height(), job.rule.base);
     grain(c, 8, 0.04f, job.seed);
     const int margin = c.width() / 12;
-    text(c, job, margin, margin, c.width() - margin, margin + c.height() / 7, static_cast<float>(c.height()) / 10,
-         job.rule.ink);
-    c.fillRect(margin, margin + c.height() / 7 + 2, c.width() - margin, margin + c.height() / 7 + 4, job.rule.ink);
-    Rgba body = mix(job.rule.base, job.rule.ink, 0.45f);
-    for (int y = margin + c.height() / 5; y < c.height() - margin; y += std::max(4, c.height() / 28)) {
-        int end = c.width() - margin - job.random.range(0, c.width() / 3);
-        for (int x = margin; x < end;) {
-            int word = job.random.range(4, 14);
-            c.fillRect(x, y, std::min(x + word, end), y + std::max(2, c.height() / 90), body);
-            x += word + 3;
+    const int ruleY = margin + c.height() / 7 + 2;
+    const std::vector<std::string> heading(job.lines.begin(), job.lines.begin() + std::min<std::size_t>(1, job.lines.size()));
+    job.font.drawFitted(c, heading, margin, margin, c.width() - margin, ruleY - 2, static_cast<float>(c.height()) / 10, job.rule.ink);
+    c.fillRect(margin, ruleY, c.width() - margin, ruleY + 2, job.rule.ink);
+    const int bodyTop = margin + c.height() / 5;
+    if (job.lines.size() > 1) {
+        float size = static_cast<float>(c.height()) / 24;
+        for (std::size_t i = 1; i < job.lines.size(); ++i) {
+            const float w = job.font.measure(job.lines[i], size);
+            if (w > static_cast<float>(c.width() - 2 * margin)) size *= static_cast<float>(c.width() - 2 * margin) / w;
+        }
+        const float step = size * 1.5f;
+        for (std::size_t i = 1; i < job.lines.size(); ++i)
+            job.font.draw(c, job.lines[i], static_cast<float>(margin), static_cast<float>(bodyTop) + size + step * static_cast<float>(i - 1), size,
+                          job.rule.ink);
+    } else {
+        Rgba body = mix(job.rule.base, job.rule.ink, 0.45f);
+        for (int y = bodyTop; y < c.height() - margin; y += std::max(4, c.height() / 28)) {
+            int end = c.width() - margin - job.random.range(0, c.width() / 3);
+            for (int x = margin; x < end;) {
+                int word = job.random.range(4, 14);
+                c.fillRect(x, y, std::min(x + word, end), y + std::max(2, c.height() / 90), body);
+                x += word + 3;
+            }
         }
     }
     if (job.rule.amount > 0.3f) {  // a red stamp
-        float cx = static_cast<float>(c.width()) * 0.72f, cy = static_cast<float>(c.height()) * 0.82f;
+        float cx = static_cast<float>(c.width()) * 0.72f, cy = static_cast<float>(c.height()) * 0.88f;
         for (int ring = 0; ring < 2; ++ring)
             c.line(cx - 30, cy - 10 + static_cast<float>(ring) * 20, cx + 30, cy - 10 + static_cast<float>(ring) * 20,
                    2.0f, {0.7f, 0.1f, 0.1f, 0.7f});

@@ -8,6 +8,8 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "frontend/scenes/scenes.hpp"
+#include "items/game_scene_parts.hpp"
+#include "items/item_icon_port.hpp"
 #include "player/health.hpp"
 #include "player/player_object.hpp"
 
@@ -61,6 +63,10 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
     set.addTo(content, [&set, &drops](const engine::TemplatePtr& t) { return t == set.player() ? playerWithBehaviours(t, drops) : t; });
     // Clips that scenes hand to what plays them, as the wake-up's.
     world.provide<builtin::AnimationSet>(set.animations());
+    world.provide<content::ItemIconPort>(std::make_shared<items::ItemScriptIcons>());
+    // Each game's hub gets drinks of its own world, never shared with another.
+    auto& drinks = world.provide<items::DrinkList>();
+    for (const items::ZEV294CupsType& drink : set.drinks()) drinks.drinks.push_back(std::make_shared<items::ZEV294CupsType>(drink));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "builtin/animations/animation_description.hpp"
 #include "builtin/doors/door_template.hpp"
+#include "builtin/items/item_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/rooms/room_template.hpp"
@@ -12,6 +13,7 @@
 #include "frontend/console/console_words.hpp"
 #include "frontend/play/wake_up.hpp"
 #include "frontend/scenes/scenes.hpp"
+#include "items/game_scene_parts.hpp"
 #include "player/game_scene_parts.hpp"
 #include "world/culling/culling_kinds.hpp"
 
@@ -59,6 +61,7 @@ void fillOpenLists(engine::World& world) {
     auto& parts = world.findOrProvide<frontend::SceneParts>();
     player::addSceneParts(parts);
     events::addSceneParts(parts);
+    items::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
 }
 
@@ -68,6 +71,8 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("rooms", builtin::buildRooms);
     kinds.add("doors", builtin::buildDoors);
     kinds.add("player", builtin::buildPlayer);
+    kinds.add("drinks", builtin::buildDrinks);
+    kinds.add("items", builtin::buildItems);
     return kinds;
 }
 

@@ -55,6 +55,8 @@ engine::TemplatePtr makePlayerTemplate(const PlayerDescription& p, MaterialLibra
         camera.backgroundColor = engine::Color::black();
         eye.addComponent<engine::AudioListener>();
         eye.addComponent<engine::GlobalFogEffect>();
+        // Neutral until a worn item colours the view (night vision).
+        eye.addComponent<engine::ColorCurvesEffect>();
 
         engine::GameObject& second = root.createChild("SecondPlayerPoint");
         second.setTag("SecondPlayerPoint");

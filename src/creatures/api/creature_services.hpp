@@ -28,6 +28,14 @@ public:
     virtual ~ZEV106AIService() = default;
     // Gives up the chase, falls silent and goes far away until its next rising.
     virtual void stop() = 0;
+    // The creature has been captured ("captured").
+    virtual bool getCaptured() const = 0;
+};
+
+// The invisible creature; its body is the first skinned mesh below it.
+class ZEV966AIService {
+public:
+    virtual ~ZEV966AIService() = default;
 };
 
 // The old creature's chamber, told when one of its two levers is thrown:
@@ -46,6 +54,7 @@ public:
     virtual bool getClosed() const = 0;
     // The player's infection, 0 while not infected ("infection").
     virtual float getInfection() const = 0;
+    virtual void setInfection(float value) = 0;
     // The room's answer to the end of a black screen while the player is inside.
     virtual void Blink() = 0;
 };

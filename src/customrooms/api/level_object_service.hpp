@@ -2,6 +2,12 @@
 // The saved identity of a room or object. The culling reads the tag and name of
 // the object that carries it, the console whether it is a placed room; the
 // custom-room subsystem's level object implements it.
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
 namespace customrooms {
 
 class LevelObjectService {
@@ -9,6 +15,13 @@ public:
     virtual ~LevelObjectService() = default;
     // On for a placed room of the facility ("room").
     virtual bool getRoom() const = 0;
+    // Free text saved and restored with the object ("RoomID").
+    virtual const std::string& getRoomID() const = 0;
+    virtual void setRoomID(const std::string& text) = 0;
+    // The room event's progress; 0 before it has begun.
+    virtual int getEventState() const = 0;
+    // The room's event object, or none.
+    virtual engine::GameObject* getEvent() const = 0;
 };
 
 }  // namespace customrooms

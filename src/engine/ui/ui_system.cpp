@@ -334,6 +334,19 @@ bool UiSystem::isPointerOverUi(int pointerId) const {
     return !raycastAll(it->second.position).empty();
 }
 
+bool worldTapThisFrame(const World& world) {
+    const Input* input = world.system<Input>();
+    if (!input || !input->primaryPointerDown()) return false;
+    if (input->getKeyDown(Input::kUseKey)) return true;
+    const UiSystem* ui = world.system<UiSystem>();
+    if (!ui) return true;
+    // A finger that comes down on a widget is the widget's, whatever other fingers do.
+    for (const Touch& t : input->touches())
+        if (t.phase == TouchPhase::Began && !ui->raycastAll(t.position).empty()) return false;
+    if (input->touchCount() > 0) return true;
+    return ui->raycastAll(input->mousePosition()).empty();
+}
+
 void UiSystem::readInput() {
     Input* input = world_.system<Input>();
     if (!input) return;

@@ -117,4 +117,9 @@ private:
     Vec2 lastMouse_{-1, -1};
 };
 
+// The primary pointer went down this frame (Input::primaryPointerDown) and not
+// onto a widget: a tap meant for the world rather than for the interface. The
+// use key counts as such a tap wherever the pointer is.
+bool worldTapThisFrame(const World& world);
+
 }  // namespace engine::ui

@@ -51,4 +51,14 @@ public:
     virtual void ShowPickUpObject(engine::GameObject* target, std::string_view caption) = 0;
 };
 
+// The other dimension, reached through a mask.
+class ZEV1499DimensionService {
+public:
+    virtual ~ZEV1499DimensionService() = default;
+    // Takes the player there, keeping where they stood.
+    virtual void Teleport() = 0;
+    // Brings the player back to where they stood.
+    virtual void Back() = 0;
+};
+
 }  // namespace events

@@ -14,6 +14,8 @@
 #include "world/alarm/start_breach_sounds.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "player/api/player_object.hpp"
+#include "items/api/inventory_service.hpp"
+#include "player/api/player_services.hpp"
 
 namespace frontend {
 
@@ -77,6 +79,10 @@ void ZEVLoading::startOutbreak() {
             engine::componentOf(controller)->setEnabled(true);
     }
     if (auto* blink = engine::findProvider<player::BlinkService>(w)) blink->EnableBlackScreenForTime(kStartBlackout);
+    // The starting documents; play starts all the same without an inventory or either document.
+    if (auto* inventory = engine::findProvider<items::InventoryService>(w))
+        for (const auto& document : {docORI, doc173})
+            if (document) inventory->AddItem(*document);
 }
 
 }  // namespace frontend

@@ -11,21 +11,6 @@ namespace {
 using engine::Color;
 
 constexpr int kHudCanvasOrder = 10;
-constexpr Color kControlTint{1, 1, 1, 0.18f};
-
-// A control whose picture covers exactly the part of the screen it reacts to.
-template <class Control>
-Control& addControl(engine::GameObject& group, const char* name, engine::ScreenRegion region, Color tint) {
-    auto& image = engine::ui::createImage(group, name, {0, 0}, {0, 0}, tint);
-    image.raycastTarget = false;
-    engine::ui::RectTransform& rect = *image.rectTransform();
-    rect.setAnchors({region.x, region.y}, {region.x + region.width, region.y + region.height});
-    rect.setOffsetMin({0, 0});
-    rect.setOffsetMax({0, 0});
-    auto& control = image.gameObject().addComponent<Control>();
-    control.region = region;
-    return control;
-}
 
 // A button that holds a key, with a word on it saying what it does.
 void keyButton(engine::GameObject& group, const char* name, engine::ScreenRegion region, engine::KeyCode key, const char* word) {

@@ -1,13 +1,8 @@
 #pragma once
+#include "engine/core/game_object.hpp"
+#include "engine/input/on_screen_controls.hpp"
+#include "engine/ui/widgets.hpp"
 
-namespace engine {
-class GameObject;
-class World;
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace frontend {
 
@@ -24,5 +19,23 @@ struct PlayHud {
 };
 
 PlayHud createPlayHud(engine::World& world);
+
+// How the on-screen controls look: faint, so the game shows through.
+inline constexpr engine::Color kControlTint{1, 1, 1, 0.18f};
+
+// A control whose picture covers exactly the part of the screen it reacts to.
+template <class Control>
+Control& addControl(engine::GameObject& group, const char* name, engine::ScreenRegion region,
+                    engine::Color tint = kControlTint) {
+    auto& image = engine::ui::createImage(group, name, {0, 0}, {0, 0}, tint);
+    image.raycastTarget = false;
+    engine::ui::RectTransform& rect = *image.rectTransform();
+    rect.setAnchors({region.x, region.y}, {region.x + region.width, region.y + region.height});
+    rect.setOffsetMin({0, 0});
+    rect.setOffsetMax({0, 0});
+    auto& control = image.gameObject().addComponent<Control>();
+    control.region = region;
+    return control;
+}
 
 }  // namespace frontend

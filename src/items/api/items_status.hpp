@@ -19,6 +19,10 @@ public:
     virtual int getS1() const = 0;
     // The monitor the player is looking at through a screen item, or none ("monitor").
     virtual engine::GameObject* getMonitor() const = 0;
+    // The ring is worn ("wearing714").
+    virtual bool getWearing714() const = 0;
+    // The ring comes off as if the player had taken it out of its slot.
+    virtual void takeOff714() = 0;
 };
 
 }  // namespace items

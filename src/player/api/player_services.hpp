@@ -4,6 +4,8 @@
 // (engine::findProvider); none of them holds state.
 #include <string>
 
+#include "engine/core/assets.hpp"
+
 namespace engine {
 class GameObject;
 class GlobalFogEffect;
@@ -22,7 +24,13 @@ public:
     // 999999 is lethal outside god mode; the death screen shows the text.
     virtual void ChangeHealth(float amount, const std::string& deathText) = 0;
     virtual void setBloodloss(float value) = 0;
+    // Wounds; from 1 upward the health tick turns them into blood loss.
+    virtual float getInjuries() const = 0;
     virtual void setInjuries(float value) = 0;
+    // Seconds of healing still to come ("HealTimer").
+    virtual void setHealTimer(float seconds) = 0;
+    // Leaves a drop showing the picture at the player's feet, with one of the drop sounds.
+    virtual void dropDecal(const engine::SpritePtr& sprite) = 0;
     // While set, damage is ignored ("godmode").
     virtual bool getGodmode() const = 0;
     virtual void setGodmode(bool value) = 0;
@@ -41,6 +49,12 @@ public:
     // While set, running never tires ("infinityStamina").
     virtual bool getInfinityStamina() const = 0;
     virtual void setInfinityStamina(bool value) = 0;
+    // The drain rate while running ("StaminaEffect", 1 normal) and the seconds it lasts.
+    virtual float getStaminaEffect() const = 0;
+    virtual void setStaminaEffect(float value) = 0;
+    virtual void setStaminaEffectTimer(float seconds) = 0;
+    // With true: the adrenaline state, fatal a minute later.
+    virtual void SuperMan(bool on) = 0;
 };
 
 class HeartbeatService {
@@ -82,6 +96,9 @@ public:
     virtual ~MotionBlurService() = default;
     // A strong blur that fades out; clears the health's noBlurChange when it is gone.
     virtual void InPD() = 0;
+    virtual void setBlurAmount(float value) = 0;
+    // While set, the health and the zoom leave the blur alone ("inPD").
+    virtual void setInPD(bool value) = 0;
 };
 
 // The view target on the player's camera.
@@ -125,6 +142,7 @@ class FirstPersonControllerService {
 public:
     virtual ~FirstPersonControllerService() = default;
     // "m_WalkSpeed"
+    virtual float getWalkSpeed() const = 0;
     virtual void setWalkSpeed(float speed) = 0;
 };
 

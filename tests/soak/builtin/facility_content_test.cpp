@@ -121,6 +121,7 @@ TEST(FacilityContent, EveryOpeningHasOneWorkingDoorAndOnlyOpeningsOntoNothingIne
         for (engine::GameObject* object : facility.world.allObjects()) {
             const auto& source = object->sourceTemplate();
             if (source != set.door1() && source != set.door2()) continue;
+            if (object->transform().parent()) continue;  // a keycard door, inside its room
             Opening* o = openingAt(openings, object->transform().position());
             ASSERT_TRUE(o) << "a door stands where no room opens";
             ++(object->getComponent<devices::DoorScript>() ? o->working : o->inert);

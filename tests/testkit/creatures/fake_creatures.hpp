@@ -16,19 +16,23 @@ struct FakeStatue : engine::Component, creatures::ZEV173AIService {
     void BlinkMoveZEV173() override { ++blinkMoves; }
 };
 struct FakeOldCreature : engine::Component, creatures::ZEV106AIService {
+    bool captured = false;
     std::vector<double> stops;  // the game times of the calls
     void stop() override { stops.push_back(world().time().time); }
+    bool getCaptured() const override { return captured; }
 };
 struct FakeOldCreatureRoom : engine::Component, creatures::ZEV106RoomService {
     std::vector<int> levers;
     void UseLever(int id) override { levers.push_back(id); }
 };
+struct FakeInvisibleCreature : engine::Component, creatures::ZEV966AIService {};
 struct FakeInfectionRoom : engine::Component, creatures::ZEV008Service {
     bool closed = false;
     float infection = 0;
     int blinks = 0;
     bool getClosed() const override { return closed; }
     float getInfection() const override { return infection; }
+    void setInfection(float value) override { infection = value; }
     void Blink() override { ++blinks; }
 };
 struct FakeNPC : engine::Component, creatures::NPCService {

@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -35,6 +37,11 @@ struct FakeHandIcon : engine::Component, events::TttService {
     engine::GameObject* getObjectToFollow() const override { return objectToFollow.get(); }
     void setObjectToFollow(engine::GameObject* target) override { objectToFollow = target; }
     void ShowPickUpObject(engine::GameObject* target, std::string_view) override { objectToFollow = target; }
+};
+struct FakeDimension : engine::Component, events::ZEV1499DimensionService {
+    std::vector<std::string> calls;
+    void Teleport() override { calls.push_back("Teleport"); }
+    void Back() override { calls.push_back("Back"); }
 };
 
 }  // namespace testkit

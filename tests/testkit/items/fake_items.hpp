@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "items/api/drink_cups.hpp"
+#include "items/api/inventory_service.hpp"
 #include "items/api/items_status.hpp"
 #include "items/api/world_items.hpp"
 
@@ -22,6 +23,13 @@ struct FakeItemsStatus : engine::Component, items::ItemsStatusService {
     int getWearingVest() const override { return wearingVest; }
     int getS1() const override { return s1; }
     engine::GameObject* getMonitor() const override { return monitor.get(); }
+    bool wearing714 = false;
+    int ringsTakenOff = 0;
+    bool getWearing714() const override { return wearing714; }
+    void takeOff714() override {
+        wearing714 = false;
+        ++ringsTakenOff;
+    }
 };
 struct FakeItemScript : engine::Component, items::ItemScriptService {
     bool canuse = false;
@@ -38,6 +46,11 @@ struct FakeCup : engine::Component, items::CupService {
         cupName = name;
         sets.push_back(empty);
     }
+};
+// Keeps the names of the objects it is given, in order.
+struct FakeInventory : engine::Component, items::InventoryService {
+    std::vector<std::string> added;
+    void AddItem(engine::GameObject& item) override { added.push_back(item.name()); }
 };
 
 }  // namespace testkit

@@ -16,13 +16,18 @@ namespace testkit {
 struct FakeHealth : engine::Component, player::HealthService {
     float Bloodloss = 0;
     float Injuries = 0;
+    float HealTimer = 0;
     bool godmode = false;
     bool noBlurChange = false;
     std::vector<std::pair<float, std::string>> hits;
     std::vector<std::pair<float, std::string>> bloodlessHits;
+    std::vector<engine::SpritePtr> drops;
     float getBloodloss() const override { return Bloodloss; }
     void setBloodloss(float value) override { Bloodloss = value; }
+    float getInjuries() const override { return Injuries; }
     void setInjuries(float value) override { Injuries = value; }
+    void setHealTimer(float seconds) override { HealTimer = seconds; }
+    void dropDecal(const engine::SpritePtr& sprite) override { drops.push_back(sprite); }
     bool getGodmode() const override { return godmode; }
     void setGodmode(bool value) override { godmode = value; }
     void setNoBlurChange(bool value) override { noBlurChange = value; }
@@ -33,7 +38,14 @@ struct FakeStamina : engine::Component, player::StaminaService {
     int maxStamina = 19;
     int m = 19;
     bool infinityStamina = false;
+    float StaminaEffect = 1;
+    float StaminaEffectTimer = 0;
+    std::vector<bool> supermen;
     std::vector<int> changes;
+    float getStaminaEffect() const override { return StaminaEffect; }
+    void setStaminaEffect(float value) override { StaminaEffect = value; }
+    void setStaminaEffectTimer(float seconds) override { StaminaEffectTimer = seconds; }
+    void SuperMan(bool on) override { supermen.push_back(on); }
     bool getInfinityStamina() const override { return infinityStamina; }
     void setInfinityStamina(bool value) override { infinityStamina = value; }
     int getMaxStamina() const override { return maxStamina; }
@@ -58,12 +70,12 @@ struct FakeBlink : engine::Component, player::BlinkService {
     std::vector<float> blackouts;
     std::vector<float> flashes;
     void setLightBlink(float seconds) override { LightBlink = seconds; }
-    float BlinkEffect = 1;
-    float BlinkEffectTimer = 0;
     void EnableBlackScreenForTime(float seconds) override { blackouts.push_back(seconds); }
     void EnableWhiteScreenForTime(float seconds) override { flashes.push_back(seconds); }
+    float BlinkEffect = 1;
+    float BlinkEffectTimer = 0;
     void setBlinkEffect(float value) override { BlinkEffect = value; }
-    void setBlinkEffectTimer(float value) override { BlinkEffectTimer = value; }
+    void setBlinkEffectTimer(float steps) override { BlinkEffectTimer = steps; }
 };
 struct FakeShake : engine::Component, player::ScreenShakeService {
     struct Shake {
@@ -74,8 +86,12 @@ struct FakeShake : engine::Component, player::ScreenShakeService {
     void ShakeCamera(float amount, float duration) override { shakes.push_back({world().time().time, amount, duration}); }
 };
 struct FakeMotionBlur : engine::Component, player::MotionBlurService {
-    int inPD = 0;
+    int inPD = 0;  // calls of InPD
+    float blurAmount = 0;
+    bool inPDFlag = false;
     void InPD() override { ++inPD; }
+    void setBlurAmount(float value) override { blurAmount = value; }
+    void setInPD(bool value) override { inPDFlag = value; }
 };
 struct FakeLookAt : engine::Component, player::LookAtSomePointService {
     engine::Handle<engine::GameObject> toLook;
@@ -100,6 +116,7 @@ struct FakeDieScreen : engine::Component, player::DieScreenService {
 };
 struct FakeController : engine::Component, player::FirstPersonControllerService {
     float m_WalkSpeed = 0;
+    float getWalkSpeed() const override { return m_WalkSpeed; }
     void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
 };
 

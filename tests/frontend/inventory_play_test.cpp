@@ -1,0 +1,192 @@
+// The inventory in the game a player starts: the starting documents of the
+// outbreak start, and a keycard found in a room that opens a keycard door.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "devices/door_script.hpp"
+#include "devices/testhand.hpp"
+#include "content/lookup/resources_manager.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "frontend/play/super_nv.hpp"
+#include "facility_run.hpp"
+#include "items/cell_script.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
+#include "items/inventory.hpp"
+#include "items/item_script.hpp"
+#include "items/items_status.hpp"
+#include "player/first_person_controller.hpp"
+#include "world/culling/enable_disable.hpp"
+#include "world/room_templates.hpp"
+
+namespace {
+
+using frontendtest::FacilityRun;
+
+struct InPlay : ::testing::Test {
+    FacilityRun game;
+    items::Inventory* inventory = nullptr;
+    world::RoomTemplates* hub = nullptr;
+
+    void SetUp() override {
+        ASSERT_EQ(game.contentError, "");
+        game.world.addSystem<engine::ui::UiSystem>(game.world);
+        game.startUp();
+        game.newGame("items", "42");
+        ASSERT_TRUE(game.screen()->WaitForPlayer);
+        game.world.runFor(1.5);
+        game.tap();
+        inventory = game.world.findObjectOfType<items::Inventory>();
+        hub = game.world.findObjectOfType<world::RoomTemplates>();
+        ASSERT_TRUE(inventory && hub);
+        game.world.runFor(3.5);  // the player is found by the things that look for it
+    }
+    void press(engine::KeyCode key) {
+        game.input->pressKey(key);
+        game.world.step(engine::World::kHeadlessStep);
+        game.input->releaseKey(key);
+        game.world.step(engine::World::kHeadlessStep);
+    }
+    // Puts the player at a point of the floor it stands on and lets the culling see it there.
+    void moveTo(engine::Vec3 at) {
+        engine::GameObject* player = game.player();
+        player->transform().setPosition({at.x, player->transform().position().y, at.z});
+        player->getComponent<world::Enable_Disable>()->Check();
+        game.world.runFrames(2);
+    }
+    // Turns to face a point and walks until within reach of it.
+    bool walkTo(engine::Vec3 target, float reach) {
+        engine::GameObject* player = game.player();
+        auto* controller = player->getComponent<player::FirstPersonController>();
+        for (int i = 0; i < 600; ++i) {
+            const engine::Vec3 d = target - player->transform().position();
+            if (std::hypot(d.x, d.z) < reach) {
+                game.input->releaseKey(engine::KeyCode::W);
+                game.world.runFrames(2);
+                return true;
+            }
+            const engine::Quat facing = engine::Quat::euler(0, std::atan2(d.x, d.z) * engine::kRadToDeg, 0);
+            controller->m_MouseLook.m_CharacterTargetRot = facing;
+            player->transform().setRotation(facing);
+            game.input->pressKey(engine::KeyCode::W);
+            game.world.step(engine::World::kHeadlessStep);
+        }
+        game.input->releaseKey(engine::KeyCode::W);
+        return false;
+    }
+    items::ItemScript* lyingItem(std::string_view name) {
+        for (auto* item : game.world.findObjectsOfType<items::ItemScript>(true))
+            if (item->prefab == name && item->gameObject().transform().parent()) return item;
+        return nullptr;
+    }
+    std::size_t slotOf(std::string_view name) {
+        for (std::size_t i = 0; i < inventory->ics.size(); ++i)
+            if (inventory->ics[i]->name == name) return i;
+        return inventory->ics.size();
+    }
+    void clickSlot(std::size_t i) {
+        game.input->moveMouseTo(inventory->ics[i]->position2());
+        game.input->pressMouseButton(0);
+        game.world.step(engine::World::kHeadlessStep);
+        game.input->releaseMouseButton(0);
+        game.world.step(engine::World::kHeadlessStep);
+    }
+};
+
+TEST_F(InPlay, TheOutbreakStartPutsTheTwoStartingDocumentsIntoTheInventory) {
+    EXPECT_EQ(inventory->ics[0]->name, "docORI");
+    EXPECT_EQ(inventory->ics[1]->name, "doc173");
+    EXPECT_FALSE(inventory->ics[2]->used);
+    // Tab opens the panel, which pauses the world and hides the touch controls; Tab again closes it.
+    auto* controller = game.player()->getComponent<player::FirstPersonController>();
+    press(engine::KeyCode::Tab);
+    EXPECT_TRUE(inventory->show);
+    EXPECT_EQ(game.world.time().timeScale, 0);
+    EXPECT_FALSE(hub->input->activeSelf());
+    EXPECT_TRUE(inventory->ics[0]->picturesShown());
+    // The view holds still and the mouse is free to drag slots.
+    EXPECT_FALSE(controller->enabled());
+    EXPECT_FALSE(game.input->cursorLocked());
+    press(engine::KeyCode::Tab);
+    EXPECT_EQ(game.world.time().timeScale, 1);
+    EXPECT_TRUE(hub->input->activeSelf());
+    EXPECT_TRUE(controller->enabled());
+}
+
+TEST_F(InPlay, AKeycardFoundInARoomOpensTheKeycardDoorOfItsLevel) {
+    items::ItemScript* card = lyingItem("key1");
+    ASSERT_TRUE(card) << "the built-in rooms hold a level 1 card";
+    devices::DoorScript* door = nullptr;
+    for (auto* d : game.world.findObjectsOfType<devices::DoorScript>(true))
+        if (d->key == 1) door = d;
+    ASSERT_TRUE(door) << "and a door that asks for it";
+
+    // Into the card's room, and up to the card until the pick-up icon shows over it.
+    const engine::Vec3 cardAt = card->transform().position();
+    moveTo(card->gameObject().getComponentInParent<mapgen::Rooms>()->transform().position());  // the middle of its room
+    ASSERT_TRUE(walkTo(cardAt, 1.2f));
+    for (int i = 0; i < 50 && hub->usehand.get() != &card->gameObject(); ++i) game.world.step(engine::World::kHeadlessStep);
+    ASSERT_EQ(hub->usehand.get(), &card->gameObject());
+    press(engine::KeyCode::E);
+    const std::size_t slot = slotOf("key1");
+    ASSERT_LT(slot, inventory->ics.size());
+
+    // Without the card in use, the door refuses. The player comes from the passage, outside the room.
+    const engine::Vec3 roomAt = door->gameObject().getComponentInParent<mapgen::Rooms>()->transform().position();
+    devices::testhand* button = nullptr;
+    for (auto* b : door->gameObject().getComponentsInChildren<devices::testhand>(true))
+        if (!button || engine::distance(b->transform().position(), roomAt) > engine::distance(button->transform().position(), roomAt))
+            button = b;
+    const engine::Vec3 buttonAt = button->transform().position();
+    const engine::Vec3 away = (door->transform().position() - roomAt).normalized();
+    moveTo(door->transform().position() + engine::Vec3{away.x, 0, away.z} * 1.5f);
+    auto pressButton = [&] {
+        for (int i = 0; i < 60 && hub->usehand.get() != &button->gameObject(); ++i) game.world.step(engine::World::kHeadlessStep);
+        EXPECT_EQ(hub->usehand.get(), &button->gameObject());
+        press(engine::KeyCode::E);
+    };
+    ASSERT_TRUE(walkTo(buttonAt, 0.9f));
+    pressButton();
+    EXPECT_FALSE(door->opened);
+    EXPECT_EQ(hub->showText->text, "A keycard is required to operate this door.");
+
+    // In the inventory the card is used with a click; the card in hand opens the door.
+    press(engine::KeyCode::Tab);
+    clickSlot(slot);
+    EXPECT_TRUE(inventory->useitem);
+    EXPECT_FALSE(inventory->show);
+    EXPECT_EQ(hub->UseKeyCard, 1);
+    pressButton();
+    EXPECT_TRUE(door->opened);
+    EXPECT_EQ(hub->showText->text, "The keycard was inserted into the slot.");
+    // Once the card is put away, the door asks for a card again.
+    press(engine::KeyCode::Tab);
+    EXPECT_EQ(hub->UseKeyCard, 0);
+}
+
+TEST_F(InPlay, TheVeryFineGogglesSwitchOnThePlayScreensLabellingOverlay) {
+    auto* overlay = game.world.findObjectOfType<frontend::supernv>(true);
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    const auto* catalogue = game.world.findObjectOfType<content::ResourcesManager>();
+    ASSERT_TRUE(catalogue);
+    engine::TemplatePtr goggles = catalogue->GetObject("veryfinenvgoggles");
+    ASSERT_TRUE(goggles);
+    inventory->AddItem(game.world.instantiate(goggles, {0, 0, 0}, engine::Quat::identity()));
+    const std::size_t slot = slotOf("veryfinenvgoggles");
+    ASSERT_LT(slot, inventory->ics.size());
+    // Put on through the panel: the meter fills, then the goggles are worn.
+    press(engine::KeyCode::Tab);
+    clickSlot(slot);
+    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 6; ++i) game.world.step(engine::World::kHeadlessStep);
+    EXPECT_EQ(inventory->itemStatus->s1, 6);
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+    // Taken off the same way, the overlay goes with them.
+    if (!inventory->show) press(engine::KeyCode::Tab);
+    clickSlot(slot);
+    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 0; ++i) game.world.step(engine::World::kHeadlessStep);
+    EXPECT_EQ(inventory->itemStatus->s1, 0);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+}
+
+}  // namespace
