@@ -44,6 +44,7 @@ public:
     void setLightBlink(float seconds) override { LightBlink = seconds; }
     void EnableBlackScreenForTime(float seconds) override;
     void EnableWhiteScreenForTime(float seconds) override;
+    bool getBlscreentime() const override { return blscreentime; }
     // A blink: the meter refills, the statues may move, the screen goes black for a moment.
     void BlinkNow();
 

@@ -66,13 +66,13 @@ public:
     // Damage that bleeds; kills pass very large amounts.
     void ChangeHealth(float amount, const std::string& deathText) override;
     // The same, leaving no blood on the floor.
-    void ChangeHealthWithoutBlood(float amount, const std::string& deathText);
+    void ChangeHealthWithoutBlood(float amount, const std::string& deathText) override;
     void dropDecal(const engine::SpritePtr& sprite);
     // Keeps the death text and kills the player once blood loss has reached the limit.
     void CheckHealth(const std::string& deathText);
     // The old creature's catch: the view falls and goes black, and the player
     // wakes in the pocket dimension 10.5 s later.
-    void TeleportToPD();
+    void TeleportToPD() override;
     void HealthTick();
 
     // Died in this life: from the death until blood loss is below the limit again.

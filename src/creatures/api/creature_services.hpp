@@ -18,6 +18,11 @@ public:
     virtual ~ZEV173AIService() = default;
     // The squad has boxed it ("captured").
     virtual bool getCaptured() const = 0;
+    // While false the statue never moves ("canMove").
+    virtual bool getCanMove() const = 0;
+    virtual void setCanMove(bool value) = 0;
+    // The console's speed value ("speed"); the agent's own speed is set beside it.
+    virtual void setSpeed(float value) = 0;
     // The player blinked: a statue free to move hides for a moment and may close in.
     virtual void BlinkMoveZEV173() = 0;
 };
@@ -28,6 +33,24 @@ public:
     virtual ~ZEV106AIService() = default;
     // Gives up the chase, falls silent and goes far away until its next rising.
     virtual void stop() = 0;
+    // The creature has been captured ("captured").
+    virtual bool getCaptured() const = 0;
+    virtual void setCaptured(bool value) = 0;
+    // Out of the floor and on its way to the player ("gotoplayer").
+    virtual bool getGotoplayer() const = 0;
+    // The rise countdown runs ("timing"); with a dormancy ("waitTime") of 0 it rises soon.
+    virtual void setTiming(bool value) = 0;
+    virtual void setWaitTime(int ticks) = 0;
+    // Units per second of its walk ("speed").
+    virtual void setSpeed(float value) = 0;
+};
+
+// The old creature's chamber, told when one of its two levers is thrown:
+// 0 the magnet lever, any other id the sound lever.
+class ZEV106RoomService {
+public:
+    virtual ~ZEV106RoomService() = default;
+    virtual void UseLever(int id) = 0;
 };
 
 // The infection creature's room; while it is not closed its lockdown lasts.

@@ -46,6 +46,8 @@ public:
 class LeverService {
 public:
     virtual ~LeverService() = default;
+    // The handle's angle, degrees ("rotationX").
+    virtual float getRotationX() const = 0;
 };
 
 // Picks levers with a ray from the screen centre.

@@ -11,6 +11,10 @@ public:
     virtual float getTimer427() const = 0;
     // The worn body armour, the divisor of every blow: 1 none, 2 a vest, 3 a fine vest ("wearingVest").
     virtual int getWearingVest() const = 0;
+    // The ring is worn ("wearing714").
+    virtual bool getWearing714() const = 0;
+    // The ring comes off as if the player had taken it out of its slot.
+    virtual void takeOff714() = 0;
 };
 
 }  // namespace items

@@ -7,6 +7,9 @@
 namespace engine {
 class GlobalFogEffect;
 }
+namespace creatures {
+class ZEV173AIService;
+}
 
 namespace player {
 
@@ -25,6 +28,11 @@ public:
     // While set, damage is ignored ("godmode").
     virtual bool getGodmode() const = 0;
     virtual void setGodmode(bool value) = 0;
+    // The same damage and death, leaving no blood drops behind.
+    virtual void ChangeHealthWithoutBlood(float amount, const std::string& deathText) = 0;
+    // The old creature's catch: the player falls, the screen goes black and the
+    // player wakes in the pocket dimension.
+    virtual void TeleportToPD() = 0;
 };
 
 class StaminaService {
@@ -56,6 +64,8 @@ public:
     virtual void EnableBlackScreenForTime(float seconds) = 0;
     // A flash: the screen is white for that long, then fades out.
     virtual void EnableWhiteScreenForTime(float seconds) = 0;
+    // A black or white screen is up: the player's eyes are shut ("blscreentime").
+    virtual bool getBlscreentime() const = 0;
 };
 
 class ScreenShakeService {
@@ -77,6 +87,16 @@ class AnimTestService {
 public:
     virtual ~AnimTestService() = default;
     virtual void ChangeRotation(float rollDegrees) = 0;
+    // The player is downed or dead ("death").
+    virtual bool getDeath() const = 0;
+};
+
+// The view zoom on the player object, which sways the view near the statue.
+class ZoomService {
+public:
+    virtual ~ZoomService() = default;
+    // Each statue registers itself when it starts ("zev173").
+    virtual void setZev173(creatures::ZEV173AIService* statue) = 0;
 };
 
 // The death screen on the screen overlay, which the health shows a while after a death.

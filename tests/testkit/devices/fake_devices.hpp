@@ -37,7 +37,10 @@ struct FakeTesthand : engine::Component, devices::TesthandService {
     int getElevFloor() const override { return elevFloor; }
     bool getKey() const override { return key; }
 };
-struct FakeLever : engine::Component, devices::LeverService {};
+struct FakeLever : engine::Component, devices::LeverService {
+    float rotationX = 0;
+    float getRotationX() const override { return rotationX; }
+};
 struct FakeLeverRay : engine::Component, devices::LeverRayService {};
 
 }  // namespace testkit
