@@ -5,6 +5,7 @@
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/rooms/room_template.hpp"
+#include "creatures/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
 #include "events/hand_icons.hpp"
@@ -58,6 +59,7 @@ void fillOpenLists(engine::World& world) {
     addConsoleCommands(world.findOrProvide<frontend::ConsoleCommands>());
     auto& parts = world.findOrProvide<frontend::SceneParts>();
     player::addSceneParts(parts);
+    creatures::addSceneParts(parts);
     events::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
 }
