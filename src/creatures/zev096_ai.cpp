@@ -48,7 +48,7 @@ void ZEV096AI::start() {
     }
     invokeRepeating("AiTick", kTickSeconds, kTickSeconds);
     // A loader that came first would otherwise see its flags undone by the lines above.
-    if (restoreAngered_ || restoreRunning_) ChangeState(restoreAngered_, restoreRunning_);
+    applyState(restoreAngered_, restoreRunning_);
 }
 
 void ZEV096AI::trigger() {
@@ -77,11 +77,15 @@ void ZEV096AI::Run() {
 }
 
 void ZEV096AI::ChangeState(bool isAngered, bool isRunning) {
-    if (!started()) {
-        restoreAngered_ = restoreAngered_ || isAngered;
-        restoreRunning_ = restoreRunning_ || isRunning;
+    if (started()) {
+        applyState(isAngered, isRunning);
         return;
     }
+    restoreAngered_ = restoreAngered_ || isAngered;
+    restoreRunning_ = restoreRunning_ || isRunning;
+}
+
+void ZEV096AI::applyState(bool isAngered, bool isRunning) {
     if (isRunning) {
         Run();
     } else if (isAngered) {

@@ -63,6 +63,7 @@ public:
 
 private:
     void trigger();
+    void applyState(bool isAngered, bool isRunning);
     void calmStep();
     void chaseStep();
     void wander(float distanceToPlayer);
