@@ -10,8 +10,17 @@ bool BuiltinSet::load(const DescriptionBuilders& kinds, const std::filesystem::p
     materials_ = std::make_unique<MaterialLibrary>(withAssets ? assets_.get() : nullptr);
     PropMeshes meshes;
     animations_ = {};
-    const DescriptionSource source{contentFolder / "assets", *materials_, meshes, animations_};
     kinds_.clear();
+    auto refit = [this](std::string_view name, const DescriptionSource::Refit& with) {
+        for (auto& [kind, built] : kinds_)
+            for (engine::TemplatePtr& t : built)
+                if (t->name == name) {
+                    t = with(t);
+                    return true;
+                }
+        return false;
+    };
+    const DescriptionSource source{contentFolder / "assets", *materials_, meshes, animations_, refit};
     for (const auto& [name, build] : kinds) {
         std::vector<engine::TemplatePtr> built;
         if (!build(source, built, error)) return false;

@@ -44,6 +44,7 @@ public:
     engine::TemplatePtr door1() const { return nth("doors", 0); }
     engine::TemplatePtr door2() const { return nth("doors", 1); }
     engine::TemplatePtr player() const { return nth("player", 0); }
+    std::span<const engine::TemplatePtr> creatures() const { return templates("creatures"); }
     // The generator's base template for every cell.
     const engine::TemplatePtr& roomHolder() const { return roomHolder_; }
     const BuiltinAssets& assets() const { return *assets_; }

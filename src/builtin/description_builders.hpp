@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/named_registry.hpp"
@@ -19,12 +20,18 @@ class PropMeshes;
 struct AnimationSet;
 
 // What a builder reads from and builds with, and what the kinds share: a kind
-// listed earlier may fill the animations a later one names.
+// listed earlier may fill the animations a later one names, and a later kind
+// may fit out a template an earlier one built.
 struct DescriptionSource {
+    using Refit = std::function<engine::TemplatePtr(const engine::TemplatePtr&)>;
+
     std::filesystem::path folder;  // <content>/assets
     MaterialLibrary& materials;
     PropMeshes& meshes;
     AnimationSet& animations;
+    // Puts refit(template) in the place of the template of that name an earlier
+    // kind built; false when none has that name.
+    std::function<bool(std::string_view name, const Refit& refit)> refit;
 
     // A description file below the folder; false, with the reason, when it can't be read.
     bool read(const std::filesystem::path& file, std::string& text, std::string* error) const;

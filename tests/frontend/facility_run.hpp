@@ -13,6 +13,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/render_services.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input_field.hpp"
 #include "frontend/menu/game_start.hpp"
@@ -33,6 +34,8 @@ struct FacilityRun {
 
     explicit FacilityRun(bool withAssets = false) {
         input = &world.addSystem<engine::Input>();
+        // As the app: the visibility pass decides what the cameras see.
+        engine::addRenderServices(world);
         if (!app::useBuiltinContent(world, withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
         app::setUpGame(world);
     }

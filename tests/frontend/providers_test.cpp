@@ -21,6 +21,7 @@
 #include "player/api/player_services.hpp"
 #include "save/api/loaded_level_hand_over.hpp"
 #include "save/api/save_services.hpp"
+#include "squad/api/squad_services.hpp"
 #include "story/api/intro_services.hpp"
 
 namespace {
@@ -59,6 +60,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"player::AnimTestService", inScene<player::AnimTestService>(), true},
         {"player::DieScreenService", inScene<player::DieScreenService>(), true},
         {"player::PlayerFogService", inScene<player::PlayerFogService>(), true},
+        {"player::ZoomService", inScene<player::ZoomService>(), true},
         {"player::FirstPersonControllerService", inScene<player::FirstPersonControllerService>(), true},
         {"items::ItemsStatusService", inScene<items::ItemsStatusService>(), false},
         {"devices::DoorScriptService", inScene<devices::DoorScriptService>(), true},
@@ -66,11 +68,13 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"devices::ElevatorService", inScene<devices::ElevatorService>(), false},
         {"devices::LeverService", inScene<devices::LeverService>(), false},
         {"devices::LeverRayService", inScene<devices::LeverRayService>(), false},
-        {"creatures::ZEV173AIService", inScene<creatures::ZEV173AIService>(), false},
-        {"creatures::ZEV106AIService", inScene<creatures::ZEV106AIService>(), false},
+        {"creatures::ZEV173AIService", inScene<creatures::ZEV173AIService>(), true},
+        {"creatures::ZEV106AIService", inScene<creatures::ZEV106AIService>(), true},
+        {"creatures::ZEV106RoomService", inScene<creatures::ZEV106RoomService>(), true},
+        {"creatures::NPCService", inScene<creatures::NPCService>(), true},
         {"creatures::ZEV008Service", inScene<creatures::ZEV008Service>(), false},
-        {"creatures::NPCService", inScene<creatures::NPCService>(), false},
         {"creatures::ZEV173SpawnerService", inScene<creatures::ZEV173SpawnerService>(), true},
+        {"squad::NTFWayPointService", inScene<squad::NTFWayPointService>(), false},
         {"save::SaveLoadService", inScene<save::SaveLoadService>(), false},
         {"save::LoadedLevelHandOver", inScene<save::LoadedLevelHandOver>(), false},
         {"story::IntroGuardService", inScene<story::IntroGuardService>(), false},

@@ -1,6 +1,7 @@
 #include "app/setup/open_lists.hpp"
 
 #include "builtin/animations/animation_description.hpp"
+#include "builtin/creatures/creature_template.hpp"
 #include "builtin/doors/door_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
@@ -70,6 +71,7 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("animations", builtin::buildAnimations);
     kinds.add("doors", builtin::buildDoors);
     kinds.add("player", builtin::buildPlayer);
+    kinds.add("creatures", builtin::buildCreatures);
     return kinds;
 }
 
