@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "creature_scene.hpp"
 #include "engine/platform/log.hpp"
@@ -250,6 +251,27 @@ TEST(Statue, StartingItRegistersWithThePlayersZoom) {
     EXPECT_EQ(s.statue->transform().localScale(), Vec3(ZEV173AI::kScale, ZEV173AI::kScale, ZEV173AI::kScale));
     EXPECT_TRUE(s.statue->audiomoving->isPlaying());
     EXPECT_TRUE(s.statue->audiomoving->loop());
+}
+
+TEST(Statue, ChasesOnTheNavigationMeshAroundWhatStandsInItsWay) {
+    Scene s;
+    // Low enough for the sight line to pass over, too high to step over.
+    s.addBox("Bench", {0, 0.3f, 6}, {12, 0.6f, 1});
+    s.bake();
+    s.addPlayer({0, 0, 0}, 180);
+    creatures::ZEV173AI& statue = s.addStatue({0, 0, 12});
+    float widest = 0;
+    bool crossedTheBench = false;
+    auto& hits = s.player.health->bloodlessHits;
+    for (int i = 0; i < 200 && hits.empty(); ++i) {
+        s.world.step(engine::World::kHeadlessStep);
+        const Vec3 at = statue.transform().position();
+        widest = std::max(widest, std::fabs(at.x));
+        if (std::fabs(at.z - 6) < 0.5f && std::fabs(at.x) < 6) crossedTheBench = true;
+    }
+    EXPECT_FALSE(hits.empty()) << "it got round";
+    EXPECT_GT(widest, 6.0f);
+    EXPECT_FALSE(crossedTheBench);
 }
 
 }  // namespace
