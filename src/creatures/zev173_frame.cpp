@@ -29,7 +29,11 @@ void ZEV173AI::update() {
     LastSeen += dt;
     const bool inView = seen();
     if (inView || !canMove) {
-        if (agent) agent->setIsStopped(true);
+        // Stone does not slide: it stands the moment it is seen.
+        if (agent) {
+            agent->setIsStopped(true);
+            agent->halt();
+        }
         setMovingVolume(0);
     } else if (seePlayer) {
         horrorPlayed = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "creatures/api/creature_services.hpp"
+#include "player/api/player_services.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/setup/open_lists.hpp"
 #include "builtin/creatures/creature_description.hpp"
 #include "creatures/npc.hpp"
 #include "creatures/zev049_ai.hpp"
@@ -172,7 +173,7 @@ TEST(Creatures, ACreatureNamingAClipThatIsNotThereStopsTheLoad) {
               "clips": {"walk": "Moonwalk"}}]})";
     BuiltinSet set;
     std::string error;
-    EXPECT_FALSE(set.load(folder, false, &error));
+    EXPECT_FALSE(set.load(app::descriptionBuilders(), folder, false, &error));
     EXPECT_EQ(error, "creatures.json: creature 096 names clip 'Moonwalk', which animations.json does not describe");
     fs::remove_all(folder);
 }

@@ -67,6 +67,18 @@ TEST(Statue, MovesOnlyWhileNoCountingCameraSeesIt) {
     }
 }
 
+TEST(Statue, StandsTheMomentItIsSeenWithoutSliding) {
+    Standoff s(25);
+    s.turnPlayer(180);
+    s.world.runFor(0.75);  // sighted at the tick, then a quarter second at full speed
+    ASSERT_GT(s.statue->agent->velocity().magnitude(), 20.0f);
+    s.turnPlayer(0);
+    s.world.runFrames(2);  // the next drawing sees it, the frame after stops it
+    const Vec3 seenAt = s.statue->transform().position();
+    s.world.runFor(0.5);
+    EXPECT_LT(flat(s.statue->transform().position(), seenAt), 1e-3f);
+}
+
 TEST(Statue, ABlinkHidesItForAMomentAndLetsItCloseIn) {
     Standoff s(20);
     s.world.runFor(0.6);

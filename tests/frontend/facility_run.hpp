@@ -9,6 +9,7 @@
 
 #include "app/setup/game_setup.hpp"
 #include "content/lookup/builtin_content.hpp"
+#include "creatures/api/creature_services.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -90,6 +91,13 @@ struct FacilityRun {
     }
 
     engine::GameObject* player() const { return world.findWithTag("Player"); }
+
+    // For runs about other things than the statue: it waits in the start
+    // corridor and would otherwise hunt the player they walk.
+    void holdTheStatue() const {
+        for (creatures::ZEV173AIService* statue : world.findObjectsOfType<creatures::ZEV173AIService>(true))
+            statue->setCanMove(false);
+    }
 };
 
 // Where each room stands and how it is turned, and where each door stands.

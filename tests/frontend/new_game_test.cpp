@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "creatures/zev173_ai.hpp"
 #include "devices/door_script.hpp"
 #include "devices/testhand.hpp"
 #include "engine/physics/character_controller.hpp"
@@ -76,10 +75,8 @@ TEST(NewGame, ThePlayerWalksOutOfTheStartRoomAndThroughItsDoorIntoTheNextRoom) {
     ASSERT_NE(door, nullptr);
     // The seed's draws decide how each door starts; this walk begins at a shut one.
     if (door->opened) door->UseDoor(true);
-    // The statue in the corridor is held: this walk is about doors.
-    auto* statue = game.world.findObjectOfType<creatures::ZEV173AI>();
-    ASSERT_NE(statue, nullptr);
-    statue->canMove = false;
+    // This walk is about doors.
+    game.holdTheStatue();
     const engine::Vec3 doorAt = door->transform().position();
     const engine::Vec3 ahead = player->transform().forward();
     ASSERT_GT(engine::dot((doorAt - start).normalized(), ahead), 0.99f);

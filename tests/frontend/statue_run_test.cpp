@@ -4,7 +4,8 @@
 
 #include "creatures/zev173_ai.hpp"
 #include "facility_run.hpp"
-#include "testkit/player/fake_player.hpp"
+#include "player/blink.hpp"
+#include "player/health.hpp"
 
 namespace {
 
@@ -20,27 +21,26 @@ TEST(StatueInPlay, StandsStillWhileWatchedAndKillsAPlayerWhoKeepsTheEyesShut) {
     game.tap();
     engine::GameObject* player = game.player();
     ASSERT_NE(player, nullptr);
-    // The player's condition is the player subsystem's; its test-kit stand-ins take the blows.
-    auto& health = player->addComponent<testkit::FakeHealth>();
-    auto& blink = player->addComponent<testkit::FakeBlink>();
-
+    auto* health = game.world.findObjectOfType<player::Health>();
+    auto* blink = game.world.findObjectOfType<player::Blink>();
     auto* statue = game.world.findObjectOfType<ZEV173AI>();
-    ASSERT_NE(statue, nullptr);
+    ASSERT_TRUE(health && blink && statue);
+    game.world.runFor(1.0);  // past the blackout that starts play
+
     const engine::Vec3 at = statue->transform().position();
     const engine::Vec3 eye = player->transform().position();
     EXPECT_LT(engine::distance(at, eye), 10.0f) << "it waits in the start corridor";
     EXPECT_GT(engine::dot((at - eye).normalized(), player->transform().forward()), 0.8f) << "ahead of the player";
-
     game.world.runFor(3.0);
     EXPECT_TRUE(statue->seePlayer);
     EXPECT_TRUE(statue->seen());
-    EXPECT_LT(engine::distance(statue->transform().position(), at), 0.01f) << "watched, it never moves";
-    EXPECT_TRUE(health.bloodlessHits.empty());
+    EXPECT_LT(engine::distance(statue->transform().position(), at), 1e-3f) << "watched, it never moves";
+    EXPECT_FALSE(health->dead());
 
-    blink.blscreentime = true;
-    for (int i = 0; i < 150 && health.bloodlessHits.empty(); ++i) game.world.step(engine::World::kHeadlessStep);
-    ASSERT_FALSE(health.bloodlessHits.empty()) << "the statue reached the player";
-    EXPECT_EQ(health.bloodlessHits[0], std::make_pair(ZEV173AI::kKillAmount, std::string(ZEV173AI::kDeathAssumed)));
+    blink->EnableBlackScreenForTime(10);
+    for (int i = 0; i < 250 && !health->dead(); ++i) game.world.step(engine::World::kHeadlessStep);
+    ASSERT_TRUE(health->dead()) << "the statue reached the player";
+    EXPECT_EQ(health->deathMSG, ZEV173AI::kDeathAssumed);
     EXPECT_LE(engine::distance(statue->transform().position(), player->transform().position()), ZEV173AI::kKillReach);
 }
 
