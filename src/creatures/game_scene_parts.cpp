@@ -1,5 +1,6 @@
 #include "creatures/game_scene_parts.hpp"
 
+#include "creatures/console_words.hpp"
 #include "creatures/zev173_spawner.hpp"
 #include "engine/core/world.hpp"
 #include "frontend/loading/zev_loading.hpp"
@@ -12,6 +13,7 @@ void addSceneParts(frontend::SceneParts& parts) {
                                     if (auto* screen = w.findObjectOfType<frontend::ZEVLoading>(true))
                                         spawner.loadScreen = &screen->gameObject();
                                 }});
+    parts.add("Figures", {"GRID_Generation", listFigures});
 }
 
 }  // namespace creatures

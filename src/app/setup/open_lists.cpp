@@ -6,6 +6,7 @@
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/rooms/room_template.hpp"
+#include "creatures/console_words.hpp"
 #include "creatures/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
@@ -34,15 +35,15 @@ void addCullingKinds(world::CullingKinds& kinds) {
 void addConsoleCommands(frontend::ConsoleCommands& commands) {
     namespace console = frontend::console;
     for (frontend::ConsoleWord& word : std::vector<frontend::ConsoleWord>{
-             console::teleport(),          console::standIn("106speed"), console::standIn("106state"),
-             console::standIn("enable106"), console::standIn("disable106"), console::standIn("173speed"),
-             console::standIn("173state"), console::standIn("enable173"), console::standIn("disable173"),
+             console::teleport(),          creatures::consoleWord("106speed"), creatures::consoleWord("106state"),
+             creatures::consoleWord("enable106"), creatures::consoleWord("disable106"), creatures::consoleWord("173speed"),
+             creatures::consoleWord("173state"), creatures::consoleWord("enable173"), creatures::consoleWord("disable173"),
              console::godmode(),           console::infinitestamina(),   console::stopsound(),
              console::heal(),              console::kill(),              console::standIn("infect"),
              console::injure(),            console::standIn("spawnitem"), console::itemlist(),
-             console::standIn("spawn"),    console::npclist(),           console::unlockachievements(),
+             creatures::consoleWord("spawn"),    console::npclist(),           console::unlockachievements(),
              console::help(),              console::remdoors(),          console::standIn("remitems"),
-             console::standIn("remnpc"),   console::remth(),             console::remrooms()})
+             creatures::consoleWord("remnpc"),   console::remth(),             console::remrooms()})
         commands.add(std::move(word.name), std::move(word.value));
 }
 
