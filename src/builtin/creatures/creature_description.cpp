@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/platform/json.hpp"
+
 namespace builtin {
 namespace {
 
@@ -101,7 +103,7 @@ void readCaptureRoom(DescriptionReader& r, const Json& j, CaptureRoomDescription
 }  // namespace
 
 std::optional<CreatureFile> parseCreatureFile(std::string_view json, std::string* error) {
-    Json root = Json::parse(json, nullptr, false);
+    Json root = engine::parseUntrustedJson(json);
     DescriptionReader r;
     CreatureFile file;
     if (root.is_discarded() || !root.is_object()) {
