@@ -1,8 +1,8 @@
 // One frame of play in the whole built-in facility, headless, with every
-// creature of the first share at work: the statue chasing a player whose eyes
-// are shut, the old creature out of the floor, the shy creature running, the
+// creature of the first share at work: the statue chasing the player who walks
+// past it, the old creature out of the floor, the shy creature running, the
 // plague doctor following, and the capture room; beside the same frame with
-// the creatures taken out.
+// the creatures taken out. The player is in god mode, so that the hunt goes on.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,9 +13,10 @@
 #include "creatures/zev106_ai.hpp"
 #include "creatures/zev106_room.hpp"
 #include "creatures/zev173_ai.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/platform/log.hpp"
 #include "frontend/facility_run.hpp"  // tests/frontend
-#include "testkit/player/fake_player.hpp"
+#include "player/api/player_services.hpp"
 
 namespace {
 
@@ -30,9 +31,7 @@ std::unique_ptr<frontendtest::FacilityRun> gameInPlay(benchmark::State& state) {
         state.SkipWithError("no player");
         return game;
     }
-    // The player's condition is the player subsystem's; stand-ins take the blows.
-    player->addComponent<testkit::FakeHealth>();
-    player->addComponent<testkit::FakeBlink>().blscreentime = true;
+    if (auto* health = engine::findProvider<player::HealthService>(game->world)) health->setGodmode(true);
     return game;
 }
 
@@ -52,6 +51,10 @@ void placeEveryCreature(frontendtest::FacilityRun& game) {
     old->timer = 1;
 }
 
+// Frames of play from 2 s on: the old creature rose at 1 s and is out until it
+// carries the player off; the counters tell what was at work at the end.
+constexpr int kFrames = 450;
+
 void FrameWithEveryCreature(benchmark::State& state) {
     engine::QuietStderr quiet;
     auto game = gameInPlay(state);
@@ -62,6 +65,8 @@ void FrameWithEveryCreature(benchmark::State& state) {
     engine::World& w = game->world;
     auto* old = w.findObjectOfType<creatures::ZEV106AI>();
     auto* shy = w.findObjectOfType<creatures::ZEV096AI>();
+    auto* statue = w.findObjectOfType<creatures::ZEV173AI>();
+    state.counters["statue sees the player"] = statue && statue->seePlayer ? 1 : 0;
     auto* doctor = w.findObjectOfType<creatures::ZEV049AI>();
     state.counters["old creature out"] = old && old->gotoplayer ? 1 : 0;
     state.counters["shy creature running"] = shy && shy->runBool ? 1 : 0;
@@ -69,7 +74,7 @@ void FrameWithEveryCreature(benchmark::State& state) {
     // Far from the player the culling holds the capture room inactive, as in play.
     state.counters["capture rooms"] = static_cast<double>(w.findObjectsOfType<creatures::ZEV106Room>(true).size());
 }
-BENCHMARK(FrameWithEveryCreature)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(FrameWithEveryCreature)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FrameWithoutCreatures(benchmark::State& state) {
     engine::QuietStderr quiet;
@@ -81,6 +86,6 @@ void FrameWithoutCreatures(benchmark::State& state) {
     w.runFor(2.0);
     for (auto _ : state) w.step(engine::World::kHeadlessStep);
 }
-BENCHMARK(FrameWithoutCreatures)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(FrameWithoutCreatures)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
