@@ -40,6 +40,8 @@ void FrameOfPlay(benchmark::State& state) {
     auto game = gameAtTheMenu(state);
     game->newGame("bench", "42");
     game->tap();
+    // The statue in the start corridor would end the walk; the creatures' own benchmark has it hunt.
+    game->holdTheStatue();
     // Walking, so that the controller moves and collides every physics step;
     // past a 6 s culling pass, so that frames with and without one are both counted.
     game->input->pressKey(engine::KeyCode::W);

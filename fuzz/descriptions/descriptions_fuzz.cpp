@@ -1,5 +1,5 @@
 // libFuzzer target for the built-in content descriptions: the first byte picks
-// the reader (styles, rooms, doors, player, animations), the rest is its file. Every text is
+// the reader (styles, rooms, doors, player, animations, creatures), the rest is its file. Every text is
 // read or refused with the place of its first fault.
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "builtin/animations/animation_description.hpp"
+#include "builtin/creatures/creature_description.hpp"
 #include "builtin/doors/door_description.hpp"
 #include "builtin/player/player_description.hpp"
 #include "builtin/rooms/room_description.hpp"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string error;
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
         case 0: expectReadOrSaidWhy(builtin::parseRoomStyles(text, &error), error); break;
         case 1: {
             // The shipped styles, so rooms that name them read on past their style.
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 2: expectReadOrSaidWhy(builtin::parseDoorFile(text, &error), error); break;
         case 3: expectReadOrSaidWhy(builtin::parsePlayerFile(text, &error), error); break;
-        default: expectReadOrSaidWhy(builtin::parseAnimationFile(text, &error), error); break;
+        case 4: expectReadOrSaidWhy(builtin::parseAnimationFile(text, &error), error); break;
+        default: expectReadOrSaidWhy(builtin::parseCreatureFile(text, &error), error); break;
     }
     return 0;
 }

@@ -46,6 +46,7 @@ public:
     engine::TemplatePtr player() const { return nth("player", 0); }
     // The items and the apparitions of items.json.
     std::span<const engine::TemplatePtr> items() const { return templates("items"); }
+    std::span<const engine::TemplatePtr> creatures() const { return templates("creatures"); }
     // The generator's base template for every cell.
     const engine::TemplatePtr& roomHolder() const { return roomHolder_; }
     const BuiltinAssets& assets() const { return *assets_; }

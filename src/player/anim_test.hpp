@@ -42,6 +42,7 @@ public:
     void Death();
     // Ends any death tilt and leaves a constant roll of `angle` degrees.
     void ChangeRotation(float angle) override;
+    bool getDeath() const override { return death; }
     // Ends any death tilt and levels the view.
     void Return();
 

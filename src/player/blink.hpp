@@ -46,6 +46,7 @@ public:
     void EnableWhiteScreenForTime(float seconds) override;
     void setBlinkEffect(float value) override { BlinkEffect = value; }
     void setBlinkEffectTimer(float steps) override { BlinkEffectTimer = steps; }
+    bool getBlscreentime() const override { return blscreentime; }
     // A blink: the meter refills, the statues may move, the screen goes black for a moment.
     void BlinkNow();
 

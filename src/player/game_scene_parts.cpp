@@ -2,10 +2,8 @@
 
 #include "content/lookup/resources_manager.hpp"
 #include "engine/core/world.hpp"
-#include "frontend/loading/zev_loading.hpp"
 #include "player/health.hpp"
 #include "player/play_overlay.hpp"
-#include "player/zev173_spawner.hpp"
 
 namespace player {
 
@@ -24,11 +22,6 @@ void placePocketDimension(engine::World& w) {
 void addSceneParts(frontend::SceneParts& parts) {
     parts.add("PlayOverlay", {"GRID_Generation", [](engine::World& w) { addPlayOverlay(w); }});
     parts.add("PocketDimension", {"GRID_Generation", placePocketDimension});
-    parts.add("ZEV173Spawner", {"GRID_Generation", [](engine::World& w) {
-                                    auto& spawner = w.createObject("ZEV173Spawner").addComponent<ZEV173Spawner>();
-                                    if (auto* screen = w.findObjectOfType<frontend::ZEVLoading>(true))
-                                        spawner.loadScreen = &screen->gameObject();
-                                }});
 }
 
 }  // namespace player

@@ -7,9 +7,8 @@ namespace player {
 inline constexpr float kPocketDimensionDepth = -400;
 
 // What the player subsystem puts into the game's scenes: the blink and stamina
-// meters and the screen covers on the play screen, the pocket dimension the
-// old creature carries the player to, and the spawner that places the player
-// of a new game.
+// meters and the screen covers on the play screen, and the pocket dimension the
+// old creature carries the player to.
 void addSceneParts(frontend::SceneParts& parts);
 
 }  // namespace player

@@ -74,7 +74,7 @@ public:
     void CheckHealth(const std::string& deathText);
     // The old creature's catch: the view falls and goes black, and the player
     // wakes in the pocket dimension 10.5 s later.
-    void TeleportToPD();
+    void TeleportToPD() override;
     void HealthTick();
 
     // Died in this life: from the death until blood loss is below the limit again.

@@ -1,5 +1,6 @@
 #pragma once
 #include "creatures/api/creature_services.hpp"
+#include "player/api/player_services.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
@@ -15,7 +16,7 @@ class MotionBlur;
 // Sways the main camera's field of view slowly about its rest: strongly, with
 // a blur, while the statue is near; less while the player bleeds; widely at
 // gate A. A scripted room may hold the statue's sway at a distance of its own.
-class Zoom : public engine::Component {
+class Zoom : public engine::Component, public ZoomService {
 public:
     static constexpr float kRestFieldOfView = 60;
     static constexpr float kNear = 4;           // statue distances from here on sway nothing
@@ -31,6 +32,7 @@ public:
     bool zoom = false;  // a scripted distance holds
     engine::Handle<Health> health;
 
+    void setZev173(creatures::ZEV173AIService* statue) override { zev173 = statue; }
     // Holds the statue's sway at that distance for the rest of the scene; 0 changes nothing.
     void FakeZoom(float distance);
 

@@ -154,6 +154,29 @@ TEST(DoorScript, ForcedUseTogglesBothLeaves) {
     EXPECT_FALSE(second.opened);
 }
 
+TEST(DoorScript, ACreatureOpensTheDoorAndSwitchesItsSecondLeaf) {
+    engine::World world;
+    auto templ = doorTemplate();
+    DoorScript& first = placeDoor(world, templ, {}, 1);
+    DoorScript& second = placeDoor(world, templ, {1, 0, 0}, 2);
+    first.SecondDoor = &second;
+    second.opened = true;  // a leaf left the other way round goes over, not open
+    for (bool secondOpen : {false, true}) {
+        first.Open049();
+        EXPECT_TRUE(first.opened);  // opening an open door keeps it open
+        EXPECT_EQ(second.opened, secondOpen);
+        EXPECT_TRUE(first.zev049);
+        EXPECT_FALSE(first.played);
+        EXPECT_TRUE(second.played);
+        for (const DoorScript* leaf : {&first, &second}) {
+            EXPECT_FALSE(leaf->en);
+            EXPECT_FLOAT_EQ(leaf->timer, 3);
+            EXPECT_FLOAT_EQ(leaf->ttttimet, 1.35f);
+        }
+    }
+    EXPECT_FALSE(second.zev049);
+}
+
 TEST(DoorScript, AsksItsAnimationEveryFrameForTheStateItsRecordSays) {
     engine::World world;
     DoorScript& door = placeDoor(world, doorTemplate(), {}, 1);

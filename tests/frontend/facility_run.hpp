@@ -9,10 +9,12 @@
 
 #include "app/setup/game_setup.hpp"
 #include "content/lookup/builtin_content.hpp"
+#include "creatures/api/creature_services.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/render_services.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input_field.hpp"
 #include "frontend/menu/game_start.hpp"
@@ -33,6 +35,8 @@ struct FacilityRun {
 
     explicit FacilityRun(bool withAssets = false) {
         input = &world.addSystem<engine::Input>();
+        // As the app: the visibility pass decides what the cameras see.
+        engine::addRenderServices(world);
         if (!app::useBuiltinContent(world, withAssets, &contentError) && contentError.empty()) contentError = "unreadable";
         app::setUpGame(world);
     }
@@ -87,6 +91,13 @@ struct FacilityRun {
     }
 
     engine::GameObject* player() const { return world.findWithTag("Player"); }
+
+    // For runs about other things than the statue: it waits in the start
+    // corridor and would otherwise hunt the player they walk.
+    void holdTheStatue() const {
+        for (creatures::ZEV173AIService* statue : world.findObjectsOfType<creatures::ZEV173AIService>(true))
+            statue->setCanMove(false);
+    }
 };
 
 // Where each room stands and how it is turned, and where each door stands.

@@ -41,6 +41,7 @@ protected:
         ASSERT_FALSE(game.newGame("scene", "42").empty());
         ASSERT_TRUE(game.screen()->WaitForPlayer);
         game.tap();
+        game.holdTheStatue();
         player = game.player();
         ASSERT_NE(player, nullptr);
         hub = game.world.findObjectOfType<world::RoomTemplates>();

@@ -21,6 +21,7 @@
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/room_shapes.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
+#include "creatures/game_scene_parts.hpp"
 #include "player/game_scene_parts.hpp"
 #include "testkit/player/stand_in_player.hpp"
 
@@ -68,6 +69,7 @@ struct LoadingScene {
         input = &world.addSystem<engine::Input>();
         useStandInContent(world);
         player::addSceneParts(world.findOrProvide<frontend::SceneParts>());
+        creatures::addSceneParts(world.findOrProvide<frontend::SceneParts>());
         frontend::registerScenes(world);
     }
 

@@ -13,7 +13,7 @@
 #include "loading_scene.hpp"
 #include "player/blink.hpp"
 #include "player/first_person_controller.hpp"
-#include "player/zev173_spawner.hpp"
+#include "creatures/zev173_spawner.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/alarm/start_breach_sounds.hpp"
@@ -205,7 +205,7 @@ TEST(LoadingScreen, TheIntroShowsTheHiddenPlayerInsteadOfStartingTheOutbreak) {
     s.load();
     auto& introSpot = s.world.createObject("IntroSpawn");
     introSpot.transform().setPosition({-2, 1, -2});
-    s.world.findObjectOfType<player::ZEV173Spawner>()->introSpawnPoint = &introSpot;
+    s.world.findObjectOfType<creatures::ZEV173Spawner>()->introSpawnPoint = &introSpot;
     auto& introObject = s.world.createObject("Intro");
     introObject.setActive(false);
     s.screen().intro = &introObject;

@@ -165,6 +165,7 @@ TEST_F(PlayRender, StandingAtADoorButtonShowsTheHandOverIt) {
     ASSERT_TRUE(game->screen()->WaitForPlayer);
     game->world.runFor(1.5);  // the doors' duplicate check has run
     game->tap();
+    game->holdTheStatue();
     engine::GameObject* player = game->player();
     ASSERT_NE(player, nullptr);
 

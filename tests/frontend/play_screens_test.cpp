@@ -22,7 +22,7 @@
 #include "frontend/play/pause_menu.hpp"
 #include "frontend/play/wake_up.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
-#include "player/zev173_spawner.hpp"
+#include "creatures/zev173_spawner.hpp"
 #include "testkit/save/fake_save.hpp"
 #include "world/room_templates.hpp"
 
@@ -185,7 +185,7 @@ TEST(PlayScreens, ANewGameWithTheIntroWakesThePlayerUp) {
     ASSERT_TRUE(game.startNewGame("intro", "42"));
     // The menu's intro choice and the opening's own marker come with later work; set both here.
     game.world.findObjectOfType<frontend::MainMenuPreferences>(true)->intro = true;
-    auto* spawner = game.world.findObjectOfType<player::ZEV173Spawner>(true);
+    auto* spawner = game.world.findObjectOfType<creatures::ZEV173Spawner>(true);
     ASSERT_NE(spawner, nullptr);
     for (int i = 0; i < 200 && !game.screen()->RoomsSpawned; ++i) game.world.step(engine::World::kHeadlessStep);
     spawner->introSpawnPoint = game.world.findWithTag("playerspawn");

@@ -19,7 +19,7 @@
 #include "player/health.hpp"
 #include "player/motion_blur.hpp"
 #include "player/stamina.hpp"
-#include "testkit/creatures/fake_creatures.hpp"
+#include "creatures/zev106_ai.hpp"
 #include "testkit/player/fake_player.hpp"
 
 using frontendtest::FacilityRun;
@@ -34,6 +34,7 @@ bool play(FacilityRun& game, const char* name) {
     game.waitForTap();
     if (!game.screen()->WaitForPlayer) return false;
     game.tap();
+    game.holdTheStatue();
     return true;
 }
 
@@ -149,7 +150,7 @@ TEST(PlayerInPlay, TheOldCreaturesCatchCarriesThePlayerIntoThePocketDimension) {
     FacilityRun game;
     ASSERT_TRUE(play(game, "pocket"));
     game.world.runFor(1.0);
-    auto& creature = game.world.createObject("106").addComponent<testkit::FakeOldCreature>();
+    auto& creature = the<creatures::ZEV106AI>(game);
     engine::GameObject* room = nullptr;  // switched off by the culling while the player is far
     for (engine::GameObject* o : game.world.allObjects())
         if (o->name() == "room2pd") room = o;
@@ -165,11 +166,12 @@ TEST(PlayerInPlay, TheOldCreaturesCatchCarriesThePlayerIntoThePocketDimension) {
     const double t0 = game.world.time().time;
     health.TeleportToPD();
     EXPECT_FALSE(body.enabled());
+    const engine::Vec3 lurking = creature.transform().position();
     stepTo(game, t0 + 2.9);
-    EXPECT_TRUE(creature.stops.empty());
+    EXPECT_EQ(creature.transform().position(), lurking);
     EXPECT_FALSE(blink.blscreentime);
     stepTo(game, t0 + 3.05);
-    EXPECT_EQ(creature.stops.size(), 1u);
+    EXPECT_EQ(creature.transform().position(), creatures::ZEV106AI::kAway) << "sent away into its dormancy";
     EXPECT_TRUE(blink.blscreentime);
     stepTo(game, t0 + 4.9);
     EXPECT_LT(engine::distance(player.transform().position(), caught), 0.1f);

@@ -23,6 +23,7 @@
 #include "save/api/loaded_level_hand_over.hpp"
 #include "save/api/save_services.hpp"
 #include "story/api/gate_services.hpp"
+#include "squad/api/squad_services.hpp"
 #include "story/api/intro_services.hpp"
 
 namespace {
@@ -61,6 +62,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"player::AnimTestService", inScene<player::AnimTestService>(), true},
         {"player::DieScreenService", inScene<player::DieScreenService>(), true},
         {"player::PlayerFogService", inScene<player::PlayerFogService>(), true},
+        {"player::ZoomService", inScene<player::ZoomService>(), true},
         {"player::FirstPersonControllerService", inScene<player::FirstPersonControllerService>(), true},
         {"player::LookAtSomePointService", inScene<player::LookAtSomePointService>(), true},
         {"player::WakeUpService", inScene<player::WakeUpService>(), false},
@@ -73,12 +75,13 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"devices::LeverService", inScene<devices::LeverService>(), true},
         {"devices::LeverRayService", inScene<devices::LeverRayService>(), true},
         {"devices::ZEV294Service", inScene<devices::ZEV294Service>(), true},
-        {"creatures::ZEV173AIService", inScene<creatures::ZEV173AIService>(), false},
-        {"creatures::ZEV106AIService", inScene<creatures::ZEV106AIService>(), false},
-        {"creatures::ZEV106RoomService", inScene<creatures::ZEV106RoomService>(), false},
+        {"creatures::ZEV173AIService", inScene<creatures::ZEV173AIService>(), true},
+        {"creatures::ZEV106AIService", inScene<creatures::ZEV106AIService>(), true},
+        {"creatures::ZEV106RoomService", inScene<creatures::ZEV106RoomService>(), true},
+        {"creatures::NPCService", inScene<creatures::NPCService>(), true},
         {"creatures::ZEV008Service", inScene<creatures::ZEV008Service>(), false},
-        {"creatures::NPCService", inScene<creatures::NPCService>(), false},
         {"creatures::ZEV173SpawnerService", inScene<creatures::ZEV173SpawnerService>(), true},
+        {"squad::NTFWayPointService", inScene<squad::NTFWayPointService>(), false},
         {"save::SaveLoadService", inScene<save::SaveLoadService>(), false},
         {"save::LoadedLevelHandOver", inScene<save::LoadedLevelHandOver>(), false},
         {"story::IntroGuardService", inScene<story::IntroGuardService>(), false},

@@ -1,11 +1,14 @@
 #include "app/setup/open_lists.hpp"
 
 #include "builtin/animations/animation_description.hpp"
+#include "builtin/creatures/creature_template.hpp"
 #include "builtin/doors/door_template.hpp"
 #include "builtin/items/item_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/rooms/room_template.hpp"
+#include "creatures/console_words.hpp"
+#include "creatures/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
 #include "events/hand_icons.hpp"
@@ -34,15 +37,15 @@ void addCullingKinds(world::CullingKinds& kinds) {
 void addConsoleCommands(frontend::ConsoleCommands& commands) {
     namespace console = frontend::console;
     for (frontend::ConsoleWord& word : std::vector<frontend::ConsoleWord>{
-             console::teleport(),          console::standIn("106speed"), console::standIn("106state"),
-             console::standIn("enable106"), console::standIn("disable106"), console::standIn("173speed"),
-             console::standIn("173state"), console::standIn("enable173"), console::standIn("disable173"),
+             console::teleport(),          creatures::consoleWord("106speed"), creatures::consoleWord("106state"),
+             creatures::consoleWord("enable106"), creatures::consoleWord("disable106"), creatures::consoleWord("173speed"),
+             creatures::consoleWord("173state"), creatures::consoleWord("enable173"), creatures::consoleWord("disable173"),
              console::godmode(),           console::infinitestamina(),   console::stopsound(),
              console::heal(),              console::kill(),              console::standIn("infect"),
              console::injure(),            console::standIn("spawnitem"), console::itemlist(),
-             console::standIn("spawn"),    console::npclist(),           console::unlockachievements(),
+             creatures::consoleWord("spawn"),    console::npclist(),           console::unlockachievements(),
              console::help(),              console::remdoors(),          console::standIn("remitems"),
-             console::standIn("remnpc"),   console::remth(),             console::remrooms()})
+             creatures::consoleWord("remnpc"),   console::remth(),             console::remrooms()})
         commands.add(std::move(word.name), std::move(word.value));
 }
 
@@ -60,6 +63,7 @@ void fillOpenLists(engine::World& world) {
     addConsoleCommands(world.findOrProvide<frontend::ConsoleCommands>());
     auto& parts = world.findOrProvide<frontend::SceneParts>();
     player::addSceneParts(parts);
+    creatures::addSceneParts(parts);
     events::addSceneParts(parts);
     items::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
@@ -73,6 +77,7 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("player", builtin::buildPlayer);
     kinds.add("drinks", builtin::buildDrinks);
     kinds.add("items", builtin::buildItems);
+    kinds.add("creatures", builtin::buildCreatures);
     return kinds;
 }
 

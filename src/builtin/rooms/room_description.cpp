@@ -49,27 +49,6 @@ void readArea(DescriptionReader& r, const Json& j, FloorArea& area, const std::s
     r.number(j, "height", area.height, 2.0f, 16.0f, where);
 }
 
-void readProp(DescriptionReader& r, const Json& j, PropSpec& prop, const std::string& where) {
-    r.text(j, "name", prop.name, where);
-    std::string shape = "box";
-    r.text(j, "shape", shape, where);
-    if (shape == "box") {
-        prop.shape = PropShape::Box;
-    } else if (shape == "cylinder") {
-        prop.shape = PropShape::Cylinder;
-    } else {
-        r.fail(where, "unknown prop shape " + shape);
-    }
-    r.vec3(j, "at", prop.at, 20.0f, where);
-    r.vec3(j, "size", prop.size, 20.0f, where);
-    if (!(prop.size.x > 0 && prop.size.y > 0 && prop.size.z > 0)) r.fail(where, "a prop's size must be positive");
-    r.number(j, "turn", prop.turn, -360.0f, 360.0f, where);
-    r.text(j, "texture", prop.texture, where);
-    r.colour(j, "color", prop.color, where);
-    r.colour(j, "emission", prop.emission, where);
-    r.flag(j, "solid", prop.solid, where);
-    if (prop.name.empty()) prop.name = shape == "cylinder" ? "Cylinder" : "Box";
-}
 
 bool readRoom(DescriptionReader& r, const Json& j, const RoomStyles& styles, RoomDescription& room) {
     if (!j.is_object()) return r.fail("rooms", "a room is not an object");
@@ -154,6 +133,28 @@ bool readRoom(DescriptionReader& r, const Json& j, const RoomStyles& styles, Roo
 }
 
 }  // namespace
+
+void readProp(DescriptionReader& r, const nlohmann::json& j, PropSpec& prop, const std::string& where) {
+    r.text(j, "name", prop.name, where);
+    std::string shape = "box";
+    r.text(j, "shape", shape, where);
+    if (shape == "box") {
+        prop.shape = PropShape::Box;
+    } else if (shape == "cylinder") {
+        prop.shape = PropShape::Cylinder;
+    } else {
+        r.fail(where, "unknown prop shape " + shape);
+    }
+    r.vec3(j, "at", prop.at, 20.0f, where);
+    r.vec3(j, "size", prop.size, 20.0f, where);
+    if (!(prop.size.x > 0 && prop.size.y > 0 && prop.size.z > 0)) r.fail(where, "a prop's size must be positive");
+    r.number(j, "turn", prop.turn, -360.0f, 360.0f, where);
+    r.text(j, "texture", prop.texture, where);
+    r.colour(j, "color", prop.color, where);
+    r.colour(j, "emission", prop.emission, where);
+    r.flag(j, "solid", prop.solid, where);
+    if (prop.name.empty()) prop.name = shape == "cylinder" ? "Cylinder" : "Box";
+}
 
 int shapeOfName(std::string_view name) {
     if (name == "deadend") return mapgen::ROOM1;

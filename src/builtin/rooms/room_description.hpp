@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "builtin/devices/device_description.hpp"
+#include "builtin/description_json.hpp"
 #include "engine/core/math.hpp"
 
 namespace builtin {
@@ -86,6 +87,9 @@ std::optional<RoomStyles> parseRoomStyles(std::string_view json, std::string* er
 // out of range or naming an unknown shape or style.
 std::optional<std::vector<RoomDescription>> parseRoomFile(std::string_view json, const RoomStyles& styles,
                                                           std::string* error);
+
+// A prop: {"name", "shape", "at", "size", "turn", "texture", "color", "emission", "solid"}.
+void readProp(DescriptionReader& r, const nlohmann::json& j, PropSpec& prop, const std::string& where);
 
 // Shape codes by the names descriptions use ("deadend", "straight", "corner", "threeway", "fourway").
 int shapeOfName(std::string_view name);

@@ -18,6 +18,11 @@ public:
     virtual ~ZEV173AIService() = default;
     // The squad has boxed it ("captured").
     virtual bool getCaptured() const = 0;
+    // While false the statue never moves ("canMove").
+    virtual bool getCanMove() const = 0;
+    virtual void setCanMove(bool value) = 0;
+    // The console's speed value ("speed"); the agent's own speed is set beside it.
+    virtual void setSpeed(float value) = 0;
     // The player blinked: a statue free to move hides for a moment and may close in.
     virtual void BlinkMoveZEV173() = 0;
 };
@@ -30,6 +35,14 @@ public:
     virtual void stop() = 0;
     // The creature has been captured ("captured").
     virtual bool getCaptured() const = 0;
+    virtual void setCaptured(bool value) = 0;
+    // Out of the floor and on its way to the player ("gotoplayer").
+    virtual bool getGotoplayer() const = 0;
+    // The rise countdown runs ("timing"); with a dormancy ("waitTime") of 0 it rises soon.
+    virtual void setTiming(bool value) = 0;
+    virtual void setWaitTime(int ticks) = 0;
+    // Units per second of its walk ("speed").
+    virtual void setSpeed(float value) = 0;
 };
 
 // The invisible creature; its body is the first skinned mesh below it.

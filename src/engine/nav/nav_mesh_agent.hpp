@@ -51,6 +51,8 @@ public:
     NavMeshPathStatus pathStatus() const { return status_; }
     bool hasPath() const;
     Vec3 velocity() const { return velocity_; }
+    // Stands still at once, where a stopped agent would brake at its acceleration.
+    void halt() { velocity_ = Vec3::zero(); }
     bool isOnNavMesh() const;
 
     void onEnable() override;

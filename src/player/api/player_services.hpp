@@ -10,6 +10,9 @@ namespace engine {
 class GameObject;
 class GlobalFogEffect;
 }  // namespace engine
+namespace creatures {
+class ZEV173AIService;
+}
 
 namespace player {
 
@@ -36,6 +39,9 @@ public:
     virtual void setGodmode(bool value) = 0;
     // The same damage and death, leaving no blood drops behind.
     virtual void ChangeHealthWithoutBlood(float amount, const std::string& deathText) = 0;
+    // The old creature's catch: the player falls, the screen goes black and the
+    // player wakes in the pocket dimension.
+    virtual void TeleportToPD() = 0;
 };
 
 class StaminaService {
@@ -82,6 +88,8 @@ public:
     virtual void setBlinkEffect(float value) = 0;
     // How many meter steps the pace holds before it returns to 1 ("BlinkEffectTimer").
     virtual void setBlinkEffectTimer(float value) = 0;
+    // A black or white screen is up: the player's eyes are shut ("blscreentime").
+    virtual bool getBlscreentime() const = 0;
 };
 
 class ScreenShakeService {
@@ -120,6 +128,16 @@ class AnimTestService {
 public:
     virtual ~AnimTestService() = default;
     virtual void ChangeRotation(float rollDegrees) = 0;
+    // The player is downed or dead ("death").
+    virtual bool getDeath() const = 0;
+};
+
+// The view zoom on the player object, which sways the view near the statue.
+class ZoomService {
+public:
+    virtual ~ZoomService() = default;
+    // Each statue registers itself when it starts ("zev173").
+    virtual void setZev173(creatures::ZEV173AIService* statue) = 0;
 };
 
 // The death screen on the screen overlay, which the health shows a while after a death.

@@ -19,6 +19,7 @@ struct FakeHealth : engine::Component, player::HealthService {
     float HealTimer = 0;
     bool godmode = false;
     bool noBlurChange = false;
+    int pocketTransfers = 0;
     std::vector<std::pair<float, std::string>> hits;
     std::vector<std::pair<float, std::string>> bloodlessHits;
     std::vector<engine::SpritePtr> drops;
@@ -33,6 +34,7 @@ struct FakeHealth : engine::Component, player::HealthService {
     void setNoBlurChange(bool value) override { noBlurChange = value; }
     void ChangeHealth(float amount, const std::string& text) override { hits.emplace_back(amount, text); }
     void ChangeHealthWithoutBlood(float amount, const std::string& text) override { bloodlessHits.emplace_back(amount, text); }
+    void TeleportToPD() override { ++pocketTransfers; }
 };
 struct FakeStamina : engine::Component, player::StaminaService {
     int maxStamina = 19;
@@ -67,6 +69,8 @@ struct FakeHeartbeat : engine::Component, player::HeartbeatService {
 };
 struct FakeBlink : engine::Component, player::BlinkService {
     float LightBlink = 0;
+    bool blscreentime = false;  // the eyes are shut
+    bool getBlscreentime() const override { return blscreentime; }
     std::vector<float> blackouts;
     std::vector<float> flashes;
     void setLightBlink(float seconds) override { LightBlink = seconds; }
@@ -103,8 +107,14 @@ struct FakePlayerFog : engine::Component, player::PlayerFogService {
     engine::GlobalFogEffect* getGlobalFog() const override { return globalFog.get(); }
 };
 struct FakeAnimTest : engine::Component, player::AnimTestService {
+    bool death = false;
     std::vector<float> rolls;
     void ChangeRotation(float roll) override { rolls.push_back(roll); }
+    bool getDeath() const override { return death; }
+};
+struct FakeZoom : engine::Component, player::ZoomService {
+    creatures::ZEV173AIService* zev173 = nullptr;
+    void setZev173(creatures::ZEV173AIService* statue) override { zev173 = statue; }
 };
 struct FakeDieScreen : engine::Component, player::DieScreenService {
     struct Shown {

@@ -1,0 +1,91 @@
+// One frame of play in the whole built-in facility, headless, with every
+// creature of the first share at work: the statue chasing the player who walks
+// past it, the old creature out of the floor, the shy creature running, the
+// plague doctor following, and the capture room; beside the same frame with
+// the creatures taken out. The player is in god mode, so that the hunt goes on.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/lookup/resources_manager.hpp"
+#include "creatures/zev049_ai.hpp"
+#include "creatures/zev096_ai.hpp"
+#include "creatures/zev106_ai.hpp"
+#include "creatures/zev106_room.hpp"
+#include "creatures/zev173_ai.hpp"
+#include "engine/core/providers.hpp"
+#include "engine/platform/log.hpp"
+#include "frontend/facility_run.hpp"  // tests/frontend
+#include "player/api/player_services.hpp"
+
+namespace {
+
+std::unique_ptr<frontendtest::FacilityRun> gameInPlay(benchmark::State& state) {
+    auto game = std::make_unique<frontendtest::FacilityRun>();
+    if (!game->contentError.empty()) state.SkipWithError(game->contentError.c_str());
+    game->startUp();
+    game->newGame("bench", "42");
+    game->tap();
+    engine::GameObject* player = game->player();
+    if (!player) {
+        state.SkipWithError("no player");
+        return game;
+    }
+    if (auto* health = engine::findProvider<player::HealthService>(game->world)) health->setGodmode(true);
+    return game;
+}
+
+void placeEveryCreature(frontendtest::FacilityRun& game) {
+    engine::World& w = game.world;
+    auto* catalogue = w.findObjectOfType<content::ResourcesManager>();
+    const engine::Vec3 at = game.player()->transform().position();
+    // Both come with the events of their rooms; here they stand in the start room.
+    auto& shy = *w.instantiate(catalogue->GetObject("096"), at + engine::Vec3{-3, -0.95f, 4}, engine::Quat::identity())
+                     .getComponent<creatures::ZEV096AI>();
+    w.instantiate(catalogue->GetObject("049"), at + engine::Vec3{3, -0.95f, 4}, engine::Quat::identity());
+    w.runFrames(1);
+    shy.ChangeState(false, true);
+    auto* old = w.findObjectOfType<creatures::ZEV106AI>();
+    old->waitTime = 0;
+    old->timing = true;
+    old->timer = 1;
+}
+
+// Frames of play from 2 s on: the old creature rose at 1 s and is out until it
+// carries the player off; the counters tell what was at work at the end.
+constexpr int kFrames = 450;
+
+void FrameWithEveryCreature(benchmark::State& state) {
+    engine::QuietStderr quiet;
+    auto game = gameInPlay(state);
+    placeEveryCreature(*game);
+    game->input->pressKey(engine::KeyCode::W);
+    game->world.runFor(2.0);
+    for (auto _ : state) game->world.step(engine::World::kHeadlessStep);
+    engine::World& w = game->world;
+    auto* old = w.findObjectOfType<creatures::ZEV106AI>();
+    auto* shy = w.findObjectOfType<creatures::ZEV096AI>();
+    auto* statue = w.findObjectOfType<creatures::ZEV173AI>();
+    state.counters["statue sees the player"] = statue && statue->seePlayer ? 1 : 0;
+    auto* doctor = w.findObjectOfType<creatures::ZEV049AI>();
+    state.counters["old creature out"] = old && old->gotoplayer ? 1 : 0;
+    state.counters["shy creature running"] = shy && shy->runBool ? 1 : 0;
+    state.counters["doctor following"] = doctor && doctor->playerDetected ? 1 : 0;
+    // Far from the player the culling holds the capture room inactive, as in play.
+    state.counters["capture rooms"] = static_cast<double>(w.findObjectsOfType<creatures::ZEV106Room>(true).size());
+}
+BENCHMARK(FrameWithEveryCreature)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FrameWithoutCreatures(benchmark::State& state) {
+    engine::QuietStderr quiet;
+    auto game = gameInPlay(state);
+    engine::World& w = game->world;
+    for (auto* statue : w.findObjectsOfType<creatures::ZEV173AI>()) w.destroy(statue->gameObject());
+    for (auto* old : w.findObjectsOfType<creatures::ZEV106AI>()) w.destroy(old->gameObject());
+    game->input->pressKey(engine::KeyCode::W);
+    w.runFor(2.0);
+    for (auto _ : state) w.step(engine::World::kHeadlessStep);
+}
+BENCHMARK(FrameWithoutCreatures)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "builtin/creatures/creature_description.hpp"
+
+#include <set>
+
+#include "engine/platform/json.hpp"
+
+namespace builtin {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kMaxCreatures = 16;
+constexpr std::size_t kMaxParts = 32;
+constexpr std::size_t kMaxClips = 8;
+
+struct KindName {
+    const char* name;
+    CreatureKind kind;
+};
+constexpr KindName kKinds[] = {{"statue", CreatureKind::Statue},
+                               {"shy", CreatureKind::Shy},
+                               {"doctor", CreatureKind::Doctor},
+                               {"old", CreatureKind::Old}};
+
+void readParts(DescriptionReader& r, const Json& j, const char* key, std::vector<PropSpec>& out, const std::string& where) {
+    for (const Json& p : *r.list(j, key, kMaxParts, where)) {
+        if (!p.is_object()) {
+            r.fail(where, std::string(key) + " holds a part that is not an object");
+            return;
+        }
+        readProp(r, p, out.emplace_back(), where);
+    }
+}
+
+void readCreature(DescriptionReader& r, const Json& j, CreatureDescription& c) {
+    r.text(j, "name", c.name, "creature");
+    const std::string where = "creature " + c.name;
+    if (c.name.empty()) r.fail(where, "a creature has no name");
+    std::string kind;
+    r.text(j, "kind", kind, where);
+    bool known = false;
+    for (const KindName& k : kKinds)
+        if (kind == k.name) {
+            c.kind = k.kind;
+            known = true;
+        }
+    if (!known) r.fail(where, "unknown kind '" + kind + "'");
+    r.text(j, "tag", c.tag, where);
+    r.text(j, "npcName", c.npcName, where);
+    r.number(j, "scale", c.scale, 0.1f, 100.0f, where);
+    r.number(j, "height", c.height, 0.5f, 5.0f, where);
+    r.number(j, "radius", c.radius, 0.1f, 1.5f, where);
+    if (c.radius * 2 > c.height) r.fail(where, "the capsule is wider than it is high");
+    readParts(r, j, "body", c.body, where);
+    if (c.body.empty()) r.fail(where, "a creature needs a body");
+    readParts(r, j, "face", c.face, where);
+    if (c.kind == CreatureKind::Shy && c.face.empty()) r.fail(where, "the shy creature needs a face");
+    readParts(r, j, "box", c.box, where);
+    if (j.contains("agent")) {
+        const Json& a = j["agent"];
+        if (!a.is_object()) {
+            r.fail(where, "agent is not an object");
+        } else {
+            r.number(a, "speed", c.agent.speed, 0.0f, 100.0f, where);
+            r.number(a, "acceleration", c.agent.acceleration, 0.0f, 1000.0f, where);
+            r.number(a, "angularSpeed", c.agent.angularSpeed, 0.0f, 5000.0f, where);
+            r.number(a, "stoppingDistance", c.agent.stoppingDistance, 0.0f, 10.0f, where);
+        }
+    }
+    if (j.contains("clips")) {
+        const Json& clips = j["clips"];
+        if (!clips.is_object() || clips.size() > kMaxClips) {
+            r.fail(where, "clips is not an object of at most 8 names");
+        } else {
+            for (auto it = clips.begin(); it != clips.end(); ++it) {
+                std::string clip;
+                r.text(clips, it.key().c_str(), clip, where);
+                if (clip.empty()) r.fail(where, "clip " + it.key() + " names no clip");
+                c.clips.emplace_back(it.key(), clip);
+            }
+        }
+    }
+    r.text(j, "decal", c.decal, where);
+}
+
+void readCaptureRoom(DescriptionReader& r, const Json& j, CaptureRoomDescription& room) {
+    const std::string where = "captureRoom";
+    if (!j.is_object()) {
+        r.fail(where, "not an object");
+        return;
+    }
+    r.text(j, "room", room.room, where);
+    if (room.room.empty()) r.fail(where, "it names no room");
+    readParts(r, j, "box", room.box, where);
+    for (auto [key, out] : {std::pair{"point1", &room.point1}, {"point2", &room.point2}, {"button", &room.button},
+                            {"broadcast", &room.broadcast}, {"magnets", &room.magnets}}) {
+        if (!j.contains(key)) r.fail(where, std::string("it has no ") + key);
+        r.vec3(j, key, *out, 20.0f, where);
+    }
+    r.number(j, "captureDelay", room.captureDelay, 0.0f, 60.0f, where);
+}
+
+}  // namespace
+
+std::optional<CreatureFile> parseCreatureFile(std::string_view json, std::string* error) {
+    Json root = engine::parseUntrustedJson(json);
+    DescriptionReader r;
+    CreatureFile file;
+    if (root.is_discarded() || !root.is_object()) {
+        r.fail("creatures", "not a JSON object");
+    } else {
+        std::set<std::string> names;
+        for (const Json& j : *r.list(root, "creatures", kMaxCreatures, "creatures")) {
+            if (!j.is_object()) {
+                r.fail("creatures", "a creature is not an object");
+                break;
+            }
+            CreatureDescription& c = file.creatures.emplace_back();
+            readCreature(r, j, c);
+            if (!r.failed() && !names.insert(c.name).second) r.fail("creature " + c.name, "it is described twice");
+        }
+        if (root.contains("captureRoom")) readCaptureRoom(r, root["captureRoom"], file.captureRoom.emplace());
+    }
+    if (!r.failed()) return file;
+    if (error) *error = r.error();
+    return std::nullopt;
+}
+
+}  // namespace builtin

@@ -1,0 +1,66 @@
+#pragma once
+// The creatures as the assets describe them (creatures.json): what kind of
+// creature each template is, its model as parts, its collider and agent, the
+// clips of animations.json it plays under its own names; and the fittings of
+// the old creature's capture room.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "builtin/rooms/room_description.hpp"
+#include "engine/core/math.hpp"
+
+namespace builtin {
+
+// Which behaviour the template carries.
+enum class CreatureKind { Statue, Shy, Doctor, Old };
+
+struct AgentSpec {
+    float speed = 3.5f;
+    float acceleration = 8;
+    float angularSpeed = 120;  // degrees a second
+    float stoppingDistance = 0;
+};
+
+struct CreatureDescription {
+    std::string name;  // the template name in the catalogue
+    CreatureKind kind = CreatureKind::Statue;
+    std::string tag;
+    std::string npcName;  // the name the night-vision overlay shows
+    // The uniform scale the creature takes when it starts. Parts and sizes
+    // below are in world units at that scale, measured from the creature's root.
+    float scale = 1;
+    float height = 2, radius = 0.4f;  // of the capsule that stops rays and the player
+    std::vector<PropSpec> body;       // one body mesh, whose drawing counts as being seen
+    std::vector<PropSpec> face;       // the shy creature's face, a mesh of its own
+    std::vector<PropSpec> box;        // the statue's capture box, hidden until the capture
+    AgentSpec agent;
+    // The name the behaviour plays a clip by, and the clip of animations.json.
+    std::vector<std::pair<std::string, std::string>> clips;
+    std::string decal;  // the old creature's corrosion mark: a picture
+};
+
+// The old creature's capture room: what the assets add to that room's template,
+// in the room's own space.
+struct CaptureRoomDescription {
+    std::string room;            // the room template it fits
+    std::vector<PropSpec> box;   // the box the magnets move
+    engine::Vec3 point1, point2;  // the box's two ends; the captured creature stands at point2
+    engine::Vec3 button;         // the femur breaker's button
+    engine::Vec3 broadcast;      // the static and the lure subject's voice
+    engine::Vec3 magnets;        // the magnets' sounds
+    float captureDelay = 3;      // seconds from the end of the lure to the capture
+};
+
+struct CreatureFile {
+    std::vector<CreatureDescription> creatures;
+    std::optional<CaptureRoomDescription> captureRoom;
+};
+
+// {"creatures": [...], "captureRoom": {...}}; none with the reason, naming the
+// creature and field, for anything malformed or out of range.
+std::optional<CreatureFile> parseCreatureFile(std::string_view json, std::string* error);
+
+}  // namespace builtin

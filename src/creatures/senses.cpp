@@ -1,0 +1,78 @@
+#include "creatures/senses.hpp"
+
+#include "content/lookup/load_files.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/providers.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers.hpp"
+#include "engine/render/visibility.hpp"
+#include "frontend/api/frontend_services.hpp"
+#include "player/api/player_services.hpp"
+
+namespace creatures {
+
+engine::GameObject* findPlayer(engine::World& world) { return world.findWithTag("Player"); }
+
+player::HealthService* playerHealth(engine::World& world) { return engine::findProvider<player::HealthService>(world); }
+
+const content::GameModSounds* soundCatalogue(engine::World& world) {
+    auto* files = world.findObjectOfType<content::LoadFiles>();
+    return files ? &files->SelectedMod.sounds : nullptr;
+}
+
+Sight lookFor(engine::World& world, engine::Vec3 from, engine::Vec3 to, std::string_view tag) {
+    const engine::Vec3 way = to - from;
+    if (way.sqrMagnitude() <= 0) return Sight::Nothing;
+    auto hit = engine::physics(world).raycast({from, way.normalized()});
+    if (!hit || !hit->gameObject) return Sight::Nothing;
+    return hit->gameObject->compareTag(tag) ? Sight::Target : Sight::Blocked;
+}
+
+namespace {
+
+bool eyesShut(engine::World& world) {
+    auto* blink = engine::findProvider<player::BlinkService>(world);
+    return blink && blink->getBlscreentime();
+}
+
+// Another camera than the player's own draws the renderer now.
+bool seenByOthers(engine::World& world, const engine::Renderer& renderer) {
+    auto* visibility = world.system<engine::Visibility>();
+    engine::Bounds box;
+    if (!visibility || !renderer.worldBounds(box)) return false;
+    const engine::GameObject* player = findPlayer(world);
+    for (const engine::Camera* camera : visibility->cameras()) {
+        if (!camera->countsForVisibility || !camera->isActiveAndEnabled()) continue;
+        if (player && camera->transform().isChildOf(player->transform())) continue;
+        if (camera->seesLayer(renderer.gameObject().layer()) && camera->seesBounds(box)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool seenByACamera(engine::World& world, const engine::Renderer* renderer) {
+    if (!renderer || !renderer->isVisible()) return false;
+    return !eyesShut(world) || seenByOthers(world, *renderer);
+}
+
+engine::AudioClipPtr randomClip(engine::Random& random, const std::vector<engine::AudioClipPtr>& clips) {
+    if (clips.empty()) return nullptr;
+    return clips[static_cast<std::size_t>(random.range(0, static_cast<int>(clips.size())))];
+}
+
+engine::AudioClipPtr clipAt(const std::vector<engine::AudioClipPtr>& clips, std::size_t index) {
+    return index < clips.size() ? clips[index] : nullptr;
+}
+
+void AchievementOnce::grant(engine::World& world) {
+    if (granted_) return;
+    auto* achievements = engine::findProvider<frontend::AchievementsService>(world);
+    if (!achievements) return;
+    achievements->GetAchievement(id_);
+    granted_ = true;
+}
+
+}  // namespace creatures
