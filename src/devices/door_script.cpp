@@ -58,22 +58,6 @@ void DoorScript::UseDoor(bool forced) {
     if (room2pdDoor && opened) invoke("PlayRoom2pdHorror", kRoom2pdHorrorDelay);
 }
 
-void DoorScript::Open049() {
-    played = false;
-    zev049 = true;
-    opened = true;
-    timer = 3;
-    ttttimet = kCoolDown;
-    en = false;
-    if (!SecondDoor) return;
-    DoorScript& second = *SecondDoor;
-    second.played = true;
-    second.opened = !second.opened;
-    second.timer = 3;
-    second.ttttimet = kCoolDown;
-    second.en = false;
-}
-
 bool DoorScript::checkpointLets(world::RoomTemplates& hub) {
     if (!checkpoint && !checkpoint2) return true;
     if (hub.UseKeyCard == 0) {

@@ -66,10 +66,6 @@ public:
     bool checkpoint2 = false;
     // The player hears a horror sound once, a second after first opening this door.
     bool room2pdDoor = false;
-    // Last opened by the plague doctor.
-    bool zev049 = false;
-    // A door of the forest creature's area: creatures never force it.
-    bool zev860door = false;
 
     static constexpr float kCoolDown = 1.35f;
     static constexpr float kToggleTimer = 7.0f;
@@ -89,9 +85,6 @@ public:
     void setDoorGeneration(bool value) override { DoorGeneration = value; }
     void setZev079close(bool value) override { zev079close = value; }
     bool IsOpened() const { return opened; }
-    // Opens the door as a creature does, without a card; its second leaf is switched over.
-    // Callers switch the door and its animation on first.
-    void Open049();
     void PlayRoom2pdHorror();
     // The squad's opening (it sets its own siren first) and a creature's: both
     // open the door for a while, whatever its card and cool-down.

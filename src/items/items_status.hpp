@@ -56,6 +56,8 @@ public:
     bool getUsing427() const override { return using427; }
     float getTimer427() const override { return timer427; }
     int getWearingVest() const override { return wearingVest; }
+    int getS1() const override { return s1; }
+    engine::GameObject* getMonitor() const override { return monitor.get(); }
     bool getWearing714() const override { return wearing714; }
     // The ring gives way: it is no longer worn, nor is its stamina limit.
     void takeOff714() override;

@@ -11,6 +11,7 @@
 #include "engine/nav/nav_mesh_surface.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/collider.hpp"
+#include "testkit/creatures/fake_creatures.hpp"
 #include "testkit/world/world_scene.hpp"
 
 namespace devices {
@@ -125,11 +126,11 @@ TEST(Tesla, TheFlashFlickersWithinItsScales) {
 }
 
 // The old creature: "stop" leaves it where it is, or sends it out of the facility as the real one does.
-struct OldCreature : engine::Component, creatures::ZEV106AIService {
+// Gives up as the real one does: far away, out of the gate's reach.
+struct OldCreature : testkit::FakeOldCreature {
     bool sendsAway = false;
-    int stops = 0;
     void stop() override {
-        ++stops;
+        testkit::FakeOldCreature::stop();
         if (sendsAway) transform().setPosition({-9999, -9999, -9999});
     }
 };
@@ -160,7 +161,7 @@ TEST(Tesla, TheOldCreatureArmsItWithinFourAndIsCaughtIfStillThere) {
         EXPECT_EQ(s.heard("WindUp").size(), c.arms ? 1u : 0u);
         if (c.leavesBeforeTheFlash) s.put(body, {8, 0, 0});
         s.runUntil(1.2);
-        EXPECT_EQ(creature.stops, c.caught ? 1 : 0);
+        EXPECT_EQ(creature.stops.size(), c.caught ? 1u : 0u);
         EXPECT_EQ(s.achievements->granted.size(), c.caught ? 1u : 0u);
         s.runUntil(3.0);
         const float toPoint = engine::distance(body.transform().position(), {0, 0, -3});
@@ -186,7 +187,7 @@ TEST(Tesla, ALostCreatureIsFoundAgainAndArmsItOnceWithThePlayer) {
     s.runUntil(1.7);
     EXPECT_EQ(s.heard("WindUp").size(), 1u) << "the player and the creature arm it once";
     EXPECT_EQ(s.heard("Shock").size(), 1u);
-    EXPECT_EQ(body.getComponent<OldCreature>()->stops, 1);
+    EXPECT_EQ(body.getComponent<OldCreature>()->stops.size(), 1u);
 }
 
 struct SquadScene : GateScene {

@@ -26,8 +26,6 @@ public:
     virtual float getBrightnessValue() const = 0;
     // Camera effects switched off for speed ("high_fps").
     virtual bool getHigh_fps() const = 0;
-    // The screen brightness the player chose ("brightnessValue").
-    virtual float getBrightnessValue() const = 0;
 };
 
 }  // namespace frontend

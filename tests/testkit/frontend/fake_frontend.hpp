@@ -26,12 +26,10 @@ struct FakeSettings : engine::Component, frontend::SettingsService {
     bool fog = false;
     float brightnessValue = 1;
     bool high_fps = false;
-    float brightnessValue = 1;
     bool getEnableLightFlares() const override { return enableLightFlares; }
     bool getFog() const override { return fog; }
     float getBrightnessValue() const override { return brightnessValue; }
     bool getHigh_fps() const override { return high_fps; }
-    float getBrightnessValue() const override { return brightnessValue; }
 };
 // Counts what the generator and the door spawner tell the loading screen.
 struct RecordingLoadingScreen : engine::Component, frontend::LoadingScreenService {
