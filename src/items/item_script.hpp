@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "events/api/event_services.hpp"
+#include "items/api/world_items.hpp"
 
 namespace world {
 class RoomTemplates;
@@ -17,7 +18,7 @@ namespace items {
 // the player it claims the one pick-up icon with its caption; the next tap
 // hands it to the inventory, which takes it or runs the special action of its
 // name. The hand is shared with door buttons: the first claimant keeps it.
-class ItemScript : public engine::Component {
+class ItemScript : public engine::Component, public ItemScriptService {
 public:
     std::string prefab;    // the item's name: its template's name
     std::string itemText;  // the caption beside the icon
@@ -37,6 +38,9 @@ public:
     int itemState = 0;
 
     static constexpr float kLookUpDelay = 3.0f;
+
+    void setCanuse(bool value) override { canuse = value; }
+    void setCantTouch(engine::GameObject* object) override { cantTouch = object; }
 
     void FindPlayer();
 

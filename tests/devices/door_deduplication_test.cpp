@@ -154,17 +154,16 @@ TEST(DoorScript, ForcedUseTogglesBothLeaves) {
     EXPECT_FALSE(second.opened);
 }
 
-TEST(DoorScript, ACreatureOpensTheDoorAndSwitchesItsSecondLeaf) {
+TEST(DoorScript, ACreatureOpensTheDoorForThreeSecondsAndItsSecondLeafWithIt) {
     engine::World world;
     auto templ = doorTemplate();
     DoorScript& first = placeDoor(world, templ, {}, 1);
     DoorScript& second = placeDoor(world, templ, {1, 0, 0}, 2);
     first.SecondDoor = &second;
-    second.opened = true;  // a leaf left the other way round goes over, not open
-    for (bool secondOpen : {false, true}) {
+    for (int time = 0; time < 2; ++time) {
         first.Open049();
         EXPECT_TRUE(first.opened);  // opening an open door keeps it open
-        EXPECT_EQ(second.opened, secondOpen);
+        EXPECT_TRUE(second.opened);
         EXPECT_TRUE(first.zev049);
         EXPECT_FALSE(first.played);
         EXPECT_TRUE(second.played);

@@ -23,6 +23,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "events/ttt.hpp"
 #include "facility_run.hpp"
+#include "player/first_person_controller.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "items/api/drink_cups.hpp"
 #include "world/room_templates.hpp"
@@ -60,7 +61,11 @@ struct DeviceRun {
         player->transform().setPosition(at);
         Vec3 towards = lookAt - at;
         towards.y = 0;
-        player->transform().setRotation(engine::Quat::lookRotation(towards.normalized(), Vec3::up()));
+        const engine::Quat facing = engine::Quat::lookRotation(towards.normalized(), Vec3::up());
+        player->transform().setRotation(facing);
+        // The mouse look turns the body to where it was aiming: aim it here too.
+        if (auto* controller = player->getComponent<player::FirstPersonController>())
+            controller->m_MouseLook.m_CharacterTargetRot = facing;
         if (auto* culling = player->getComponent<world::Enable_Disable>()) culling->Check();
         world().runFrames(2);
     }
@@ -140,6 +145,7 @@ TEST(FacilityDevices, AnElevatorCarriesThePlayerDownToItsOtherFloorAndBack) {
     EXPECT_LT(local.z, 0.1f);
 
     // Out through the open door into the landing hall, on a floor that holds.
+    r.stand(at, at + cabin2->transformDirection({0, 0, 1}));  // turned to the door
     r.game->input->pressKey(engine::KeyCode::W);
     r.world().runFor(1.5);
     r.game->input->releaseKey(engine::KeyCode::W);
@@ -257,15 +263,12 @@ TEST(FacilityDevices, TheDrinkMachineAnswersOutOfRangeAndPoursADrinkTheGameKnows
     r.world().runFrames(1);
     EXPECT_TRUE(machine->panel294->activeSelf());
     EXPECT_FALSE(r.hub->input->activeSelf()) << "the play controls give way to the panel";
-    type("TEA");
+    type("WAX");  // no drink of the game's list
     press(-3, 1);
     EXPECT_EQ(machine->text->text, "OUT OF RANGE");
     r.world().runFor(4.1);
     EXPECT_EQ(machine->text->text, "");
 
-    auto tea = std::make_shared<items::ZEV294CupsType>();
-    tea->names = {"tea"};
-    r.hub->zev294.push_back(tea);
     type("TEA");
     const std::size_t before = r.soundsSoFar();
     press(-3, 1);
@@ -276,7 +279,6 @@ TEST(FacilityDevices, TheDrinkMachineAnswersOutOfRangeAndPoursADrinkTheGameKnows
     r.world().runFor(6);
     EXPECT_FALSE(machine->panel294->activeSelf()) << "closed when the pour is over";
     EXPECT_TRUE(r.hub->input->activeSelf());
-    r.hub->zev294.clear();
 }
 
 }  // namespace

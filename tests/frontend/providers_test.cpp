@@ -68,7 +68,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"player::WakeUpService", inScene<player::WakeUpService>(), false},
         {"items::ItemsStatusService", inScene<items::ItemsStatusService>(), true},
         {"items::ItemScriptService", inScene<items::ItemScriptService>(), true},
-        {"items::CupService", inScene<items::CupService>(), false},
+        {"items::CupService", inScene<items::CupService>(), true},
         {"devices::DoorScriptService", inScene<devices::DoorScriptService>(), true},
         {"devices::TesthandService", inScene<devices::TesthandService>(), true},
         {"devices::ElevatorService", inScene<devices::ElevatorService>(), true},

@@ -26,7 +26,7 @@ class CupService {
 public:
     virtual ~CupService() = default;
     // Gives the cup its drink under the name it was asked for, or makes it an empty cup.
-    virtual void SetCup(ZEV294CupsType* drink, const std::string& name, bool empty) = 0;
+    virtual void SetCup(const ZEV294CupsType* drink, const std::string& name, bool empty) = 0;
 };
 
 }  // namespace items

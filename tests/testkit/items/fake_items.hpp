@@ -38,10 +38,10 @@ struct FakeItemScript : engine::Component, items::ItemScriptService {
     void setCantTouch(engine::GameObject* object) override { cantTouch = object; }
 };
 struct FakeCup : engine::Component, items::CupService {
-    items::ZEV294CupsType* cup = nullptr;
+    const items::ZEV294CupsType* cup = nullptr;
     std::string cupName;
     std::vector<bool> sets;  // the empty flag of every SetCup
-    void SetCup(items::ZEV294CupsType* drink, const std::string& name, bool empty) override {
+    void SetCup(const items::ZEV294CupsType* drink, const std::string& name, bool empty) override {
         cup = drink;
         cupName = name;
         sets.push_back(empty);
