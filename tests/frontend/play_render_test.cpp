@@ -25,6 +25,7 @@
 #include "items/inventory.hpp"
 #include "items/items_status.hpp"
 #include "world/room_templates.hpp"
+#include "world/triggers/light_flares.hpp"
 
 namespace {
 
@@ -210,6 +211,8 @@ TEST_F(PlayRender, TheMetersShowWhatIsLeftAndABlinkBlacksTheViewOutAndFadesBack)
     game->waitForTap();
     ASSERT_TRUE(game->screen()->WaitForPlayer);
     game->tap();
+    // The view's brightness is compared across frames: the lamps' flares are held steady.
+    for (world::LightFlares* flicker : game->world.findObjectsOfType<world::LightFlares>()) flicker->setEnabled(false);
     game->world.runFor(0.5);
     // The blink meter's segments in the first row of the upper left, the stamina's in the second.
     auto blinkSegments = [](const Picture& p) { return p.lit(60, 28, 300, 48); };
