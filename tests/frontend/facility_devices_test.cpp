@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/api/creature_services.hpp"
 #include "devices/door_script.hpp"
 #include "devices/elevator.hpp"
 #include "devices/lever.hpp"
@@ -18,6 +19,7 @@
 #include "devices/zev294.hpp"
 #include "devices/zev294_keyboard.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/audio/recording_backend.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -174,6 +176,14 @@ TEST(FacilityDevices, TheStartRoomsDoorIsHeardOpeningAndShuttingAndStopsTheNavig
                                                 engine::distance(door->transform().position(), start.transform().position())))
             door = d;
     ASSERT_TRUE(door);
+    // The statue waits by this door and may push it open; a door may also start open.
+    r.game->holdTheStatue();
+    for (auto* statue : r.world().findObjectsOfType<creatures::ZEV173AIService>(true))
+        engine::componentOf(statue)->transform().setPosition(door->transform().position() + Vec3{0, -50, 0});
+    if (door->opened) {
+        door->UseDoor(true);
+        r.world().runFor(2.0);
+    }
     ASSERT_FALSE(door->opened);
     ASSERT_TRUE(door->obstacle && door->obstacle->enabled());
     EXPECT_FALSE(door->open.empty()) << "an ordinary door's sounds, by its controller";
