@@ -33,6 +33,8 @@ TEST(MainMenu, TakesOnlySaveNamesThatCanBecomeAFileName) {
     };
     for (const Case& c : {Case{"facility", true}, Case{"ends with a blank ", true}, Case{"", false}, Case{" leading", false},
                           Case{"a/b", false}, Case{"a\\b", false}, Case{"tab\there", false}, Case{"..", false},
+                          Case{"Run (2) - it's_v1.5", true}, Case{"semi;colon", false}, Case{"na\xc3\xafve", false},
+                          Case{"line\nbreak", false}, Case{"star*", false},
                           Case{std::string(200, 'x'), true}, Case{std::string(201, 'x'), false}}) {
         Menu m;
         m.type(c.name, "");

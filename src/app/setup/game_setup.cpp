@@ -1,12 +1,14 @@
 #include "app/setup/game_setup.hpp"
 
 #include "app/setup/open_lists.hpp"
+#include "app/setup/saved_game_files.hpp"
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 #include "content/lookup/builtin_content.hpp"
 #include "devices/door_sirens.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "frontend/menu/menu_mod_run.hpp"
 #include "frontend/scenes/scenes.hpp"
 #include "items/game_scene_parts.hpp"
 #include "items/item_icon_port.hpp"
@@ -73,6 +75,8 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
 void setUpGame(engine::World& world) {
     fillOpenLists(world);
     world.provide<content::DoorSirenPort>(std::make_shared<devices::DoorSirens>());
+    world.provide<save::SavedGamesPort>(std::make_shared<SavedGameFiles>());
+    world.provide<content::ModRunPort>(std::make_shared<frontend::MenuModRun>());
     frontend::registerScenes(world);
 }
 

@@ -38,6 +38,10 @@ public:
     int targetFrameRate = 60;
     bool vSync = true;
 
+    // Asks the face that owns the display to end the run after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // ---- for the face that owns the display
     void reportSize(int width, int height);
     void reportResolutions(std::vector<Resolution> modes) { resolutions_ = std::move(modes); }
@@ -56,6 +60,7 @@ private:
     std::uint64_t requestSerial_ = 0;
     Resolution requested_{kDefaultWidth, kDefaultHeight, 0};
     bool requestedFullScreen_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

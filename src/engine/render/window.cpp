@@ -138,6 +138,7 @@ bool Window::pumpEvents(World& world) {
         screen->reportSize(width(), height());
         screen->reportFullScreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0);
         if (screen->resolutions().empty()) screen->reportResolutions(displayModes());
+        if (screen->quitRequested()) quit_ = true;
     }
     if (input) input_.applyCursor(*input, window_);
     return !quit_;

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.hpp"
 #include "frontend/menu/game_start.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
+#include "frontend/menu/main_menu_windows.hpp"
 #include "frontend/play/screen_widgets.hpp"
 
 namespace frontend {
@@ -14,6 +15,8 @@ namespace {
 using engine::Color;
 
 constexpr Color kBackdrop{0.05f, 0.05f, 0.06f, 1};
+// This build's number, against the repository's "version.txt".
+constexpr int kBundleVersion = 1;
 
 }  // namespace
 
@@ -29,22 +32,49 @@ void buildMainMenu(engine::World& world) {
     auto& record = root.addComponent<MainMenuPreferences>();
     auto& menu = root.createChild("GameStart").addComponent<GameStart>();
     menu.mmp = &record;
+    menu.bundleVersion = kBundleVersion;
 
     auto& canvas = engine::ui::createCanvas(world, "MenuCanvas").gameObject();
-    lightText(canvas, "Title", "FACILITY", {0, 220}, {600, 80}, 48);
-    auto& window = engine::ui::createRect(canvas, "NewGameWindow", {0, 0}, {420, 300}).gameObject();
-    lightText(window, "NameLabel", "Save name", {0, 110}, {380, 24}, 16);
-    menu.Name = &engine::ui::createInputField(window, "Name", {0, 75}, {360, 36}, "Enter a save name");
-    lightText(window, "SeedLabel", "Map seed (optional)", {0, 25}, {380, 24}, 16);
-    menu.mapSeed = &engine::ui::createInputField(window, "MapSeed", {0, -10}, {360, 36}, "Random");
-    auto& start = engine::ui::createButton(window, "StartButton", "Start", {0, -80}, {200, 44});
+    menu.zevlogo = &lightText(canvas, "Logo", "FACILITY", {0, 250}, {600, 80}, 52).gameObject();
+
     engine::Handle<GameStart> controller = &menu;
-    start.onClick.addListener([controller] {
-        if (controller) controller->New();
-    });
-    auto& wait = engine::ui::createRect(canvas, "WaitWindow", {0, -200}, {420, 40}).gameObject();
-    lightText(wait, "Text", "Loading...", {0, 0}, {420, 40}, 20);
-    menu.WaitWindow = &wait;
+    struct Entry {
+        const char* name;
+        const char* label;
+        void (GameStart::*operation)();
+    };
+    // In the order of the menu's buttons; the third is the way back from a window.
+    const Entry buttons[7] = {{"NewGameButton", "New Game", &GameStart::NewGame},
+                              {"LoadGameButton", "Load Game", &GameStart::LoadGame},
+                              {"BackButton", "Back", &GameStart::Back},
+                              {"SettingsButton", "Settings", &GameStart::Settings},
+                              {"CreditsButton", "Credits", &GameStart::Credits},
+                              {"ModsButton", "Mods", &GameStart::Mods},
+                              {"ExitButton", "Quit", &GameStart::Exit}};
+    float y = 140;
+    for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
+        const Entry& e = buttons[i];
+        const engine::Vec2 at = i == GameStart::kBackButton ? engine::Vec2{0, -290} : engine::Vec2{0, y};
+        auto& button = screenButton(canvas, e.name, e.label, at, [controller, op = e.operation] {
+            if (controller) ((*controller).*op)();
+        });
+        menu.Buttons[i] = &button.gameObject();
+        if (i != GameStart::kBackButton) y -= 58;
+    }
+
+    auto window = [&](GameStart::Window index, const char* name, const char* title) -> engine::GameObject& {
+        engine::GameObject& w = menuWindow(canvas, name, title);
+        menu.Windows[index] = &w;
+        return w;
+    };
+    buildNewGameWindow(window(GameStart::NewGameWindow, "NewGameWindow", "New Game"), menu);
+    buildSavedGamesWindow(window(GameStart::SavedGamesWindow, "SavedGamesWindow", "Saved Games"), menu);
+    window(GameStart::SettingsWindow, "SettingsWindow", "Settings");
+    buildCreditsWindow(window(GameStart::CreditsWindow, "CreditsWindow", "Credits"));
+    buildModsWindow(window(GameStart::ModsWindow, "ModsWindow", "Mods"), menu);
+    buildNotices(canvas, menu);
+    // The scene opens with Safe on and its text shown.
+    menu.Safe();
 }
 
 }  // namespace frontend
