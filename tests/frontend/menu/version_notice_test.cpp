@@ -132,6 +132,9 @@ TEST(VersionNotice, LeavingTheMenuBeforeTheAnswerDropsIt) {
     m.click("StartButton");
     m.runFor(0.6);
     ASSERT_EQ(m.world().sceneName(), "GRID_Generation");
+    m.step(2);
+    // The question went with the menu, before its answer came.
+    EXPECT_EQ(content::httpClient(m.world()).pending(), 0u);
     repo.hold = false;
     settle(m, repo, 1);
     EXPECT_FALSE(engine::Settings::global().has("version"));
