@@ -61,6 +61,8 @@ struct FacilityRun {
         menu->Name->setText(name);
         menu->mapSeed->setText(seed);
         menu->New();
+        // A name an old save has: the player agrees to reuse it.
+        if (menu->ConfirmWindow && menu->ConfirmWindow->activeSelf()) menu->Confirm();
         for (int i = 0; i < 100 && world.sceneName() != "GRID_Generation"; ++i) world.step(engine::World::kHeadlessStep);
         return world.sceneName() == "GRID_Generation";
     }

@@ -129,9 +129,9 @@ TEST(PlayScreens, EscapePausesAndTheResumeButtonResumes) {
     const double frozen = p.game.world.time().time;
     p.step(10);
     EXPECT_EQ(p.game.world.time().time, frozen);
-    // A save from the menu: the difficulty menu is not in the game yet, so no difficulty allows one.
+    // A save from the menu: Safe, the menu's first choice, allows one, but the save code is not in the game yet.
     p.click("SaveButton");
-    EXPECT_EQ(p.menu().save->text, "You cant save");
+    EXPECT_EQ(p.menu().save->text, "Can't save now");
     p.click("ResumeButton");
     EXPECT_FALSE(p.menu().gameObject().activeSelf());
     EXPECT_EQ(p.timeScale(), 1);
@@ -165,7 +165,7 @@ TEST(PlayScreens, KilledFromTheConsoleThePlayerSeesTheDeathScreenWithALoadButton
         EXPECT_EQ(die.DS->transform().find("DeathMSG")->gameObject().getComponent<engine::ui::Text>()->text,
                   frontend::console::kKillText);
         EXPECT_EQ(die.DS->transform().find("SaveText")->gameObject().getComponent<engine::ui::Text>()->text,
-                  "Difficulty: null     Save: screens     Map seed: 42");
+                  "Difficulty: Safe     Save: screens     Map seed: 42");
         // The pause menu stays shut over it.
         p.press(KeyCode::Escape);
         EXPECT_FALSE(p.menu().gameObject().activeSelf());
