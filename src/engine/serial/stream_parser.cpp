@@ -26,7 +26,23 @@ using schema::ClassSchema;
 using schema::Slot;
 using schema::SlotType;
 
-std::string quoted(std::string_view text) { return concat("'", text, "'"); }
+// A name from the file as messages show it: printable ASCII as it is, every other byte as \xNN, so a
+// log line never carries the file's raw bytes.
+std::string quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+    }
+    return out + "'";
+}
 
 // What holds the value being read, named only when an error message needs it.
 struct Holder {
@@ -115,7 +131,7 @@ private:
             const std::uint8_t kind = in_.u8();
             if (kind != rec::kBinaryLibrary) return kind;
             const std::int32_t id = in_.i32();
-            const std::string_view name = in_.lengthPrefixed(limits::kMaxNameBytes);
+            const std::string_view name = readName();
             if (libraries_.size() == limits::kMaxLibraries) in_.fail("too many library records");
             if (!libraries_.emplace(id, schema::simpleLibraryName(name) == schema_.libraryName()).second) {
                 in_.fail(concat("library id ", std::to_string(id), " is used twice"));
@@ -173,6 +189,14 @@ private:
         return index;
     }
 
+    // A library, class or member name: UTF-8 like every other text of the stream.
+    std::string_view readName() {
+        const std::size_t at = in_.offset();
+        const std::string_view text = in_.lengthPrefixed(limits::kMaxNameBytes);
+        if (!isValidUtf8(text)) in_.fail(concat("the name at offset ", std::to_string(at), " is not valid UTF-8"));
+        return text;
+    }
+
     std::uint32_t reserveValues(std::size_t count) {
         const auto first = static_cast<std::uint32_t>(graph_.values.size());
         graph_.values.resize(graph_.values.size() + count);
@@ -215,7 +239,7 @@ private:
 
     const Metadata& parseClassMetadata(std::uint8_t kind, std::int32_t id) {
         const bool system = kind == rec::kSystemClassWithMembersAndTypes;
-        const std::string_view name = in_.lengthPrefixed(limits::kMaxNameBytes);
+        const std::string_view name = readName();
         const auto classIndex = system ? schema_.findListClass(name) : schema_.findRecordClass(name);
         if (!classIndex) in_.fail(concat("unknown class ", quoted(name)));
         const ClassSchema& cls = schema_.classes()[*classIndex];
@@ -227,7 +251,7 @@ private:
         Metadata metadata{*classIndex, {}};
         std::vector<bool> seen(cls.members.size());
         for (std::int32_t k = 0; k < count; ++k) {
-            const std::string_view member = in_.lengthPrefixed(limits::kMaxNameBytes);
+            const std::string_view member = readName();
             const auto index = cls.memberIndex(member);
             if (!index) in_.fail(concat("class ", quoted(name), " has no member ", quoted(member)));
             if (seen[*index]) in_.fail(concat("class ", quoted(name), " names member ", quoted(member), " twice"));
@@ -278,13 +302,13 @@ private:
             case bt::kPrimitiveArray: type.primitive = readPrimitiveCode(); break;
             case bt::kSystemClass: {
                 // Compared by meaning, so that only simple library names matter.
-                const std::string_view name = in_.lengthPrefixed(limits::kMaxNameBytes);
+                const std::string_view name = readName();
                 const auto list = schema_.findListClass(name);
                 type.className = list ? schema_.classes()[*list].wireName : std::string(name);
                 break;
             }
             case bt::kClass:
-                type.className = in_.lengthPrefixed(limits::kMaxNameBytes);
+                type.className = readName();
                 type.inGameLibrary = inGameLibrary(in_.i32());
                 break;
             default: break;

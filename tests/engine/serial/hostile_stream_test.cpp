@@ -55,10 +55,22 @@ std::string partRecord(const std::function<void(std::vector<MemberLayout>&)>& ch
     return started().classRecord(3, "Part", members, library).bytes;
 }
 
+// Messages go to logs and tools: a byte from the file shows escaped, never raw.
+bool printable(std::string_view message) {
+    for (const char c : message)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) return false;
+    return true;
+}
+
 void expectRefused(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::expectFormatError([&] { graph::parseStream(c.stream, testing::crateSchema()); }, c.error);
+        try {
+            graph::parseStream(c.stream, testing::crateSchema());
+        } catch (const FormatError& error) {
+            EXPECT_TRUE(printable(error.what())) << error.what();
+        }
     }
 }
 
@@ -109,6 +121,18 @@ std::vector<Case> streamCases() {
         {"root of another kind", withRoot(3).stringObject(3, "x").end().bytes, "root object is not a Yard+Crate"},
         {"missing root", withRoot(9).end().bytes, "root object 9 is missing"},
         {"unknown class", started().classRecord(3, "Hacker", partClass().members, 2).bytes, "unknown class 'Hacker'"},
+        {"unknown class named with control bytes",
+         started().classRecord(3, "Hack\x01\x1b[2J\\", partClass().members, 2).bytes,
+         "unknown class 'Hack\\x01\\x1b[2J\\x5c'"},
+        {"library name that is not UTF-8", StreamBuilder().header().library(2, "Crates\xff, Version=1.0.0.0").bytes,
+         "the name at offset 22 is not valid UTF-8"},
+        {"class name that is not UTF-8", started().classRecord(3, "Part\xc3\x28", partClass().members, 2).bytes,
+         "not valid UTF-8"},
+        {"member name that is not UTF-8", partRecord([](auto& m) { m[1].name = "fitted\xed\xa0\x80"; }),
+         "not valid UTF-8"},
+        {"list class name that is not UTF-8",
+         started().classRecord(3, listName("Part\xff, Crates"), testing::listMembers("Part[]"), -1).bytes,
+         "not valid UTF-8"},
         {"record class written as a system class", started().classRecord(3, "Part", partClass().members, -1).bytes,
          "unknown class 'Part'"},
         {"list of the root record",
