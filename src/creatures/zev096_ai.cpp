@@ -1,5 +1,7 @@
 #include "creatures/zev096_ai.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include "content/lookup/game_mod_sounds.hpp"
 #include "content/lookup/load_files.hpp"
 #include "devices/door_registry.hpp"
@@ -172,6 +174,15 @@ void ZEV096AI::chaseStep() {
     crossFade(jump, 1);
     if (const content::GameModSounds* sounds = soundCatalogue(w)) playOnPlayer(LoadFiles::GetClip(sounds->DamageSFX, "Damage5"));
     health->ChangeHealth(kKillAmount, kDeathText);
+}
+
+}  // namespace creatures
+
+namespace creatures {
+
+void ZEV096AI::describeFields(engine::FieldTable& f) const {
+    f.add("angeredBool", &ZEV096AI::getAngered, &ZEV096AI::restoreAngered);
+    f.add("runBool", &ZEV096AI::getRunning, &ZEV096AI::restoreRunning);
 }
 
 }  // namespace creatures

@@ -60,6 +60,12 @@ public:
 
     void start() override;
     void describeMethods(engine::MethodTable& m) const override;
+    bool getAngered() const { return angeredBool; }
+    bool getRunning() const { return runBool; }
+    // A loaded state, each flag through ChangeState.
+    void restoreAngered(bool angered) { ChangeState(angered, false); }
+    void restoreRunning(bool running) { ChangeState(false, running); }
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     void trigger();

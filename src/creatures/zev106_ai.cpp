@@ -1,5 +1,7 @@
 #include "creatures/zev106_ai.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include "content/lookup/game_mod_sounds.hpp"
 #include "content/lookup/load_files.hpp"
 #include "engine/anim/animation.hpp"
@@ -145,6 +147,15 @@ void ZEV106AI::catchPlayer() {
         return;
     }
     if (health) health->ChangeHealth(kKillAmount, kDeathText);
+}
+
+}  // namespace creatures
+
+namespace creatures {
+
+void ZEV106AI::describeFields(engine::FieldTable& f) const {
+    f.add("timing", &ZEV106AI::timing).add("towalk", &ZEV106AI::towalk).add("gotoplayer", &ZEV106AI::gotoplayer);
+    f.add("captured", &ZEV106AI::captured).add("waitTime", &ZEV106AI::getWaitTime, &ZEV106AI::setWaitTime);
 }
 
 }  // namespace creatures

@@ -77,6 +77,8 @@ public:
     void start() override;
     void update() override;
     void describeMethods(engine::MethodTable& m) const override;
+    int getWaitTime() const { return waitTime; }
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     engine::Routine FindPlayerRoutine();

@@ -1,5 +1,7 @@
 #include "creatures/zev106_room.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include "content/lookup/game_mod_sounds.hpp"
 #include "content/lookup/load_files.hpp"
 #include "creatures/senses.hpp"
@@ -151,5 +153,11 @@ void ZEV106Room::femurBreaker(float dt) {
         cantrun = true;
     }
 }
+
+}  // namespace creatures
+
+namespace creatures {
+
+void ZEV106Room::describeFields(engine::FieldTable& f) const { f.add("cantrun", &ZEV106Room::cantrun); }
 
 }  // namespace creatures

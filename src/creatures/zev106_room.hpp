@@ -57,6 +57,7 @@ public:
 
     void start() override;
     void update() override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     bool magnetAt(float angle) const;

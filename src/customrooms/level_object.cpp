@@ -1,5 +1,7 @@
 #include "customrooms/level_object.hpp"
 
+#include "engine/core/fields.hpp"
+
 namespace customrooms {
 
 namespace {
@@ -14,6 +16,14 @@ void LevelObject::awake() {
     if (name.ends_with(kCopySuffix)) name.erase(name.size() - kCopySuffix.size());
     object.setName(name);
     ObjectID = name;
+}
+
+void LevelObject::describeFields(engine::FieldTable& f) const {
+    f.add("ObjectID", &LevelObject::ObjectID);
+    f.add("RoomID", &LevelObject::RoomID);
+    f.add("EventState", &LevelObject::EventState);
+    f.add("Event", &LevelObject::Event);
+    f.add("room", &LevelObject::room);
 }
 
 }  // namespace customrooms

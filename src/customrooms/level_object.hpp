@@ -32,6 +32,7 @@ public:
     engine::GameObject* getEvent() const override { return Event.get(); }
 
     void awake() override;
+    void describeFields(engine::FieldTable& f) const override;
 };
 
 }  // namespace customrooms

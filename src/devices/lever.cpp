@@ -1,5 +1,7 @@
 #include "devices/lever.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include <algorithm>
 
 #include "creatures/api/creature_services.hpp"
@@ -59,6 +61,15 @@ void Lever::tellRooms() {
         if (auto* hub = w.findObjectOfType<world::RoomTemplates>()) hub->zev895video = atMaximum();
     }
     if (room3storage) room3storage->OpenDoor();
+}
+
+}  // namespace devices
+
+namespace devices {
+
+void Lever::describeFields(engine::FieldTable& f) const {
+    // A loaded angle goes through SetAngle, which turns the handle with it.
+    f.add("rotationX", &Lever::getRotationX, &Lever::SetAngle);
 }
 
 }  // namespace devices

@@ -53,6 +53,7 @@ public:
 
     void awake() override;
     void describeMethods(engine::MethodTable& m) const override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     void turnHandle();

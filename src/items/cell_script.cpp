@@ -177,3 +177,17 @@ void CellScript::takeOff(ItemsStatus& worn) {
 }
 
 }  // namespace items
+
+namespace items {
+
+void CellScript::describeFields(engine::FieldTable& f) const {
+    f.add("cell", &CellScript::cell);
+    f.add("name", &CellScript::name);
+    f.add("s", &CellScript::s);
+    f.add("itInt", &CellScript::itInt);
+    f.add("used", &CellScript::used);
+    f.add("cupUsed", &CellScript::cupUsed);
+    f.add("battery", &CellScript::battery);
+}
+
+}  // namespace items

@@ -102,6 +102,7 @@ public:
     void onBeginDrag(const engine::ui::PointerEventData& e) override;
     void onDrag(const engine::ui::PointerEventData& e) override;
     void onEndDrag(const engine::ui::PointerEventData& e) override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     engine::ui::Image* picture() const;

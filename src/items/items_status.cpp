@@ -1,5 +1,7 @@
 #include "items/items_status.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include "creatures/api/creature_services.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
@@ -68,6 +70,21 @@ void ItemsStatus::EquipItem() {
         case 11: putOnGlasses(); break;
         default: putOnMask(); break;
     }
+}
+
+void ItemsStatus::wearHeadItem(int value) {
+    s1 = value;
+    EquipItem();
+}
+
+void ItemsStatus::describeFields(engine::FieldTable& f) const {
+    f.add("s1", &ItemsStatus::getS1, &ItemsStatus::wearHeadItem);
+    f.add("s2", &ItemsStatus::s2);
+    f.add("old_s1", &ItemsStatus::old_s1);
+    f.add("timer427", &ItemsStatus::timer427);
+    f.add("using427", &ItemsStatus::using427);
+    f.add("wearing714", &ItemsStatus::wearing714);
+    f.add("wearingVest", &ItemsStatus::wearingVest);
 }
 
 void ItemsStatus::backFromDimension() {

@@ -66,6 +66,8 @@ public:
     void ChangeItem(int kind, int value);
     // Applies the head slot.
     void EquipItem();
+    // Puts the head item on as a loaded game had it: the slot, then EquipItem.
+    void wearHeadItem(int value);
     // Applies the radio slot.
     void EquipItem2();
     // Shows the document picture of that name.
@@ -80,6 +82,7 @@ public:
     void start() override;
     void update() override;
     void describeMethods(engine::MethodTable& m) const override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     bool showPicture(const std::vector<engine::SpritePtr>& pictures, std::string_view name);

@@ -1,5 +1,7 @@
 #include "player/anim_test.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include <cmath>
 
 #include "engine/core/transform.hpp"
@@ -90,6 +92,16 @@ void AnimTest::update() {
     } else {
         stepLatched = false;
     }
+}
+
+}  // namespace player
+
+namespace player {
+
+void AnimTest::describeFields(engine::FieldTable& f) const {
+    // The constant roll goes back through ChangeRotation, which also stands the head up again.
+    f.add("addRotAngle", &AnimTest::getAddRotAngle, &AnimTest::ChangeRotation);
+    f.add("addAngle", &AnimTest::addAngle);
 }
 
 }  // namespace player

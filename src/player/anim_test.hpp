@@ -42,6 +42,8 @@ public:
     void Death();
     // Ends any death tilt and leaves a constant roll of `angle` degrees.
     void ChangeRotation(float angle) override;
+    float getAddRotAngle() const { return addRotAngle; }
+    void describeFields(engine::FieldTable& f) const override;
     bool getDeath() const override { return death; }
     // Ends any death tilt and levels the view.
     void Return();

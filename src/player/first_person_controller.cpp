@@ -1,5 +1,7 @@
 #include "player/first_person_controller.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/character_controller.hpp"
@@ -109,6 +111,14 @@ void FirstPersonController::onControllerColliderHit(const engine::ControllerHit&
     engine::Rigidbody* body = hit.rigidbody;
     if (!body || body->isKinematic() || !m_Controller) return;
     body->addForceAtPosition(m_Controller->velocity() * kPushFactor, hit.point, engine::ForceMode::Impulse);
+}
+
+}  // namespace player
+
+namespace player {
+
+void FirstPersonController::describeFields(engine::FieldTable& f) const {
+    f.add("m_WalkSpeed", &FirstPersonController::m_WalkSpeed).add("m_RunSpeed", &FirstPersonController::m_RunSpeed);
 }
 
 }  // namespace player

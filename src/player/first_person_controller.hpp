@@ -54,6 +54,7 @@ public:
     void update() override;
     void fixedUpdate() override;
     void onControllerColliderHit(const engine::ControllerHit& hit) override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     float ReadMoveInput();

@@ -1,5 +1,7 @@
 #include "player/health.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +117,14 @@ void Health::HealthTick() {
     if (body) body->addAngle = Injuries * 2 + Bloodloss / 25;
     if (Bloodloss < kDeadAt) dead_ = false;
     if (Bloodloss >= kDeadAt && !(body && body->death)) CheckHealth("");
+}
+
+}  // namespace player
+
+namespace player {
+
+void Health::describeFields(engine::FieldTable& f) const {
+    f.add("Injuries", &Health::Injuries).add("Bloodloss", &Health::Bloodloss);
 }
 
 }  // namespace player

@@ -82,6 +82,7 @@ public:
 
     void start() override;
     void describeMethods(engine::MethodTable& m) const override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     void hurt(float amount, const std::string& deathText, bool leavesBlood);

@@ -1,5 +1,7 @@
 #include "player/motion_blur.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include <algorithm>
 
 #include "engine/core/world.hpp"
@@ -25,5 +27,11 @@ void MotionBlur::lateUpdate() {
     }
     blurAmount = std::clamp(blurAmount, 0.0f, kMaxBlur);
 }
+
+}  // namespace player
+
+namespace player {
+
+void MotionBlur::describeFields(engine::FieldTable& f) const { f.add("blurAmount", &MotionBlur::blurAmount); }
 
 }  // namespace player

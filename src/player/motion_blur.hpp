@@ -21,6 +21,7 @@ public:
 
     // After every other writer of the frame, before the picture is drawn.
     void lateUpdate() override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     FieldGuard guard_;

@@ -1,5 +1,7 @@
 #include "player/stamina.hpp"
 
+#include "engine/core/fields.hpp"
+
 #include "content/lookup/load_files.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -109,6 +111,15 @@ void Stamina::SuperMan(bool on) {
 engine::Routine Stamina::BoostDeathRoutine() {
     co_await engine::WaitForSeconds{kBoostSeconds};
     if (auto* health = world().findObjectOfType<Health>()) health->ChangeHealth(999999, kBoostDeathText);
+}
+
+}  // namespace player
+
+namespace player {
+
+void Stamina::describeFields(engine::FieldTable& f) const {
+    f.add("maxStamina", &Stamina::getMaxStamina, &Stamina::ChangeMaxStamina);
+    f.add("superman", &Stamina::getSuperman, &Stamina::SuperMan);
 }
 
 }  // namespace player

@@ -64,6 +64,8 @@ public:
     void start() override;
     void update() override;
     void describeMethods(engine::MethodTable& m) const override;
+    bool getSuperman() const { return superman; }
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     engine::Routine FindPlayerRoutine();

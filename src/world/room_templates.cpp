@@ -1,4 +1,6 @@
 #include "world/room_templates.hpp"
+
+#include "engine/core/fields.hpp"
 #include "engine/core/providers.hpp"
 
 #include "content/lookup/load_files.hpp"
@@ -74,6 +76,18 @@ void RoomTemplates::RunHiding() {
 engine::Routine RoomTemplates::stopHidingTimer() {
     co_await engine::WaitForSeconds{kHidingSeconds};
     stopHiding = true;
+}
+
+}  // namespace world
+
+namespace world {
+
+void RoomTemplates::describeFields(engine::FieldTable& f) const {
+    f.add("GeneratorSeed", &RoomTemplates::GeneratorSeed).add("lczlockdown", &RoomTemplates::lczlockdown);
+    f.add("itemsRefined", &RoomTemplates::itemsRefined).add("roomsCount", &RoomTemplates::roomsCount);
+    f.add("roomsFounded", &RoomTemplates::roomsFounded).add("ntf_spawned", &RoomTemplates::ntf_spawned);
+    f.add("ntfZone", &RoomTemplates::ntfZone).add("zev895video", &RoomTemplates::zev895video);
+    f.add("ZEV1025state", &RoomTemplates::ZEV1025state);
 }
 
 }  // namespace world

@@ -23,7 +23,7 @@
 #include "frontend/play/wake_up.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "creatures/zev173_spawner.hpp"
-#include "testkit/save/fake_save.hpp"
+#include "save/game/save_load.hpp"
 #include "world/room_templates.hpp"
 
 namespace {
@@ -148,8 +148,7 @@ TEST(PlayScreens, KilledFromTheConsoleThePlayerSeesTheDeathScreenWithALoadButton
     std::ofstream(data / "saves" / "screens.sav") << "x";
     {
         Played p;
-        // The save code comes later; a stand-in knows the game's save name.
-        auto& save = p.game.world.createObject("SaveLoad").addComponent<testkit::FakeSave>();
+        auto& save = *p.game.world.findObjectOfType<save::SaveLoad>();
         save.saveName = "screens";
         p.press(KeyCode::F3);
         p.type("godmode on");
@@ -171,7 +170,7 @@ TEST(PlayScreens, KilledFromTheConsoleThePlayerSeesTheDeathScreenWithALoadButton
         EXPECT_FALSE(p.menu().gameObject().activeSelf());
 
         p.click("LoadGame");
-        EXPECT_EQ(save.loads, 1);
+        EXPECT_EQ(save.failure(), save::SaveLoad::kBroken) << "the game's save was asked for";
         EXPECT_FALSE(die.DS->activeSelf());
         EXPECT_EQ(p.timeScale(), 1);
     }

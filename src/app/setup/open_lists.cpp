@@ -18,6 +18,8 @@
 #include "frontend/scenes/scenes.hpp"
 #include "items/game_scene_parts.hpp"
 #include "player/game_scene_parts.hpp"
+#include "save/game/game_members.hpp"
+#include "save/game/scene_parts.hpp"
 #include "world/culling/culling_kinds.hpp"
 
 namespace app {
@@ -67,6 +69,8 @@ void fillOpenLists(engine::World& world) {
     events::addSceneParts(parts);
     items::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
+    save::addSceneParts(parts);
+    save::addGameMembers(world.findOrProvide<save::SavedMembers>());
 }
 
 builtin::DescriptionBuilders descriptionBuilders() {

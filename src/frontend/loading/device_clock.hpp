@@ -11,6 +11,7 @@ struct CalendarTime {
     int day = 1;    // 1..31
     int hour = 0;   // 0..23
     int minute = 0;
+    int second = 0;  // 0..60
 };
 
 struct DeviceClock {

@@ -1,0 +1,83 @@
+#include "save/game/game_members.hpp"
+
+#include "creatures/zev096_ai.hpp"
+#include "creatures/zev106_ai.hpp"
+#include "creatures/zev106_room.hpp"
+#include "devices/lever.hpp"
+#include "frontend/console/console_state.hpp"
+#include "frontend/play/gm.hpp"
+#include "items/items_status.hpp"
+#include "player/anim_test.hpp"
+#include "player/first_person_controller.hpp"
+#include "player/health.hpp"
+#include "player/motion_blur.hpp"
+#include "player/stamina.hpp"
+#include "world/room_templates.hpp"
+
+namespace save {
+namespace {
+
+constexpr int kHighestHeadItem = 11;
+constexpr int kHighestRadio = 2;
+constexpr int kFullStamina = 20;
+
+// A lever of the old creature's capture room.
+std::function<engine::Component*(engine::World&)> captureRoomLever(engine::Handle<devices::LeverService> creatures::ZEV106Room::*lever) {
+    return [lever](engine::World& w) -> engine::Component* {
+        auto* room = w.findObjectOfType<creatures::ZEV106Room>(true);
+        return room ? engine::componentOf((room->*lever).get()) : nullptr;
+    };
+}
+
+}  // namespace
+
+void addGameMembers(SavedMembers& m) {
+    using player::Health;
+    m.add("Injuries", {single<Health>(), "Injuries", {}});
+    m.add("Bloodloss", {single<Health>(), "Bloodloss", {}});
+    m.add("walkSpeed", {single<player::FirstPersonController>(), "m_WalkSpeed", {}});
+    m.add("runSpeed", {single<player::FirstPersonController>(), "m_RunSpeed", {}});
+    m.add("blurAmount", {single<player::MotionBlur>(), "blurAmount", {}});
+    m.add("addRotAngle", {single<player::AnimTest>(), "addRotAngle", {}});
+    m.add("addAngle", {single<player::AnimTest>(), "addAngle", {}});
+
+    m.add("ZEV106_timing", {single<creatures::ZEV106AI>(), "timing", {}});
+    m.add("ZEV106_towalk", {single<creatures::ZEV106AI>(), "towalk", {}});
+    m.add("ZEV106_gotoplayer", {single<creatures::ZEV106AI>(), "gotoplayer", {}});
+    m.add("ZEV106_captured", {single<creatures::ZEV106AI>(), "captured", {}});
+    m.add("ZEV_106_timer", {single<creatures::ZEV106AI>(), "waitTime", atLeast(0)});
+    m.add("room106_magnet", {captureRoomLever(&creatures::ZEV106Room::magnet), "rotationX", {}});
+    m.add("room106_sound", {captureRoomLever(&creatures::ZEV106Room::sound), "rotationX", {}});
+    m.add("room106_cantrun", {single<creatures::ZEV106Room>(), "cantrun", {}});
+    m.add("RDC_rotation", {namedHolder<devices::LeverService>("RDC_ccont"), "rotationX", {}});
+
+    // The worn items, the head item last: putting it on applies it.
+    m.add("s2", {single<items::ItemsStatus>(), "s2", between(0, kHighestRadio)});
+    m.add("olds1", {single<items::ItemsStatus>(), "old_s1", between(0, kHighestHeadItem)});
+    m.add("timer427", {single<items::ItemsStatus>(), "timer427", {}});
+    m.add("using427", {single<items::ItemsStatus>(), "using427", {}});
+    m.add("wearing714", {single<items::ItemsStatus>(), "wearing714", {}});
+    // Every blow is divided by it.
+    m.add("wearingVest", {single<items::ItemsStatus>(), "wearingVest", between(1, 3)});
+    m.add("s1", {single<items::ItemsStatus>(), "s1", between(0, kHighestHeadItem)});
+    // After the ring, whose own limit it replaces.
+    m.add("maxStamina", {single<player::Stamina>(), "maxStamina", between(0, kFullStamina)});
+    m.add("superman", {single<player::Stamina>(), "superman", {}});
+
+    // The hub before anything that reads its flags when restored.
+    m.add("mapSeed", {single<world::RoomTemplates>(), "GeneratorSeed", {}});
+    m.add("lczlockdown", {single<world::RoomTemplates>(), "lczlockdown", {}});
+    m.add("refinedItems", {single<world::RoomTemplates>(), "itemsRefined", atLeast(0)});
+    m.add("roomsCount", {single<world::RoomTemplates>(), "roomsCount", atLeast(0)});
+    m.add("roomsFounded", {single<world::RoomTemplates>(), "roomsFounded", atLeast(0)});
+    m.add("ntf_spawned", {single<world::RoomTemplates>(), "ntf_spawned", {}});
+    m.add("ntfZone", {single<world::RoomTemplates>(), "ntfZone", {}});
+    m.add("Ach_console_used", {single<frontend::ConsoleState>(), "console_used", {}});
+    m.add("zev895video", {single<world::RoomTemplates>(), "zev895video", {}});
+    m.add("ZEV1025states", {single<world::RoomTemplates>(), "ZEV1025state", {}});
+    m.add("difficulty", {single<frontend::GM>(), "difficulty", {}});
+    m.add("zev096_angered", {single<creatures::ZEV096AI>(), "angeredBool", {}});
+    m.add("zev096_run", {single<creatures::ZEV096AI>(), "runBool", {}});
+}
+
+}  // namespace save

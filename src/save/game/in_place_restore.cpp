@@ -1,0 +1,86 @@
+// The quick load: the rooms, doors and navigation stay; everything else is cleared and made
+// anew from the record a second later, and the saved state goes back into the kept rooms.
+#include "customrooms/api/level_object_service.hpp"
+#include "devices/door_script.hpp"
+#include "engine/core/providers.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/log.hpp"
+#include "items/start_items.hpp"
+#include "save/game/level_record.hpp"
+#include "save/game/member_binding.hpp"
+#include "save/game/rebuild_steps.hpp"
+#include "save/game/save_load.hpp"
+#include "world/room_templates.hpp"
+
+namespace save {
+namespace {
+
+// The two gate rooms are made anew with the objects; every other room stays.
+bool madeAnew(const engine::GameObject& o, bool room) {
+    return !room || o.compareTag("exit1") || o.compareTag("gateaentrance");
+}
+
+bool isRoom(const customrooms::LevelObjectService* identity) { return identity && identity->getRoom(); }
+
+// A kept room whose template runs an event is replaced by a fresh copy, so that its event starts
+// from the saved step. Of several rooms with the record's id only the first is replaced: one copy
+// stands where the record had it, and the others keep their own.
+void replaceEventRoom(engine::World& w, const engine::TemplatePtr& templ, const SaveableLevelObject& e) {
+    const std::string id = e.RoomID.value_or(std::string());
+    for (customrooms::LevelObjectService* kept : levelObjects(w)) {
+        engine::GameObject& room = engine::componentOf(kept)->gameObject();
+        if (!kept->getRoom() || kept->getRoomID() != id) continue;
+        w.destroy(room);
+        engine::GameObject& copy = placeCopy(w, templ, e);
+        if (auto* identity = copy.getComponent<customrooms::LevelObjectService>())
+            if (engine::GameObject* event = identity->getEvent()) event->setActive(e.EventActivated);
+        putInContainer(w, copy);
+        return;
+    }
+}
+
+}  // namespace
+
+void SaveLoad::QuickLoad(LevelSaveable record) {
+    engine::World& w = world();
+    switchOffTriggeredObjects(w);
+    for (customrooms::LevelObjectService* object : levelObjects(w)) {
+        engine::GameObject& o = engine::componentOf(object)->gameObject();
+        if (madeAnew(o, object->getRoom())) w.destroy(o);
+    }
+    for (devices::DoorScript* door : w.findObjectsOfType<devices::DoorScript>())
+        if (door->key != 0 && door->opened) door->UseDoor(true);
+    if (auto* hub = w.findObjectOfType<world::RoomTemplates>(true); hub && hub->StartGame) hub->StartGame->setActive(false);
+    startRoutine("RestoreInPlace", RestoreInPlace(kRestoreDelay, std::move(record)));
+}
+
+engine::Routine SaveLoad::RestoreInPlace(float delay, LevelSaveable record) {
+    co_await engine::WaitForSeconds{delay};
+    engine::World& w = world();
+    resetScene(w, nvGoggles.get());
+    for (const SaveableLevelObject& e : record.ots_list.value_or(std::vector<SaveableLevelObject>{})) {
+        const engine::TemplatePtr templ = templateOf(w, e);
+        if (!templ) {
+            engine::logWarning("Cant spawn: " + e.id.value_or(std::string()));
+            continue;
+        }
+        const engine::GameObject& prototype = w.prototypeOf(templ);
+        const auto* identity = prototype.getComponent<customrooms::LevelObjectService>();
+        if (madeAnew(prototype, isRoom(identity)))
+            recreate(w, *this, record, e);
+        else if (identity && identity->getEvent())
+            replaceEventRoom(w, templ, e);
+    }
+    restoreCells(w, record);
+    restoreMembers(w, w.findOrProvide<SavedMembers>(), record);
+    for (items::StartItems* start : w.findObjectsOfType<items::StartItems>()) start->Delete();
+    handPlayerOver(w);
+    // Nothing places doors after a quick load, so the level is handed back here, the statue's
+    // saved freedom to move with it.
+    enablePlayerMovement();
+    restoreStatue();
+    if (auto* hub = w.findObjectOfType<world::RoomTemplates>(true); hub && hub->input) hub->input->setActive(true);
+    if (LoadingScreen) LoadingScreen->setActive(false);
+}
+
+}  // namespace save

@@ -1,0 +1,36 @@
+#include "save/game/saved_members.hpp"
+
+#include <variant>
+
+namespace save {
+
+std::vector<engine::GameObject*> objectsTagged(engine::World& w, std::string_view tag) {
+    std::vector<engine::GameObject*> out;
+    for (engine::GameObject* o : w.allObjects())
+        if (o->compareTag(tag) && !o->destroyPending()) out.push_back(o);
+    return out;
+}
+
+engine::GameObject* objectNamed(engine::World& w, std::string_view name) {
+    for (engine::GameObject* o : w.allObjects())
+        if (o->name() == name && !o->destroyPending()) return o;
+    return nullptr;
+}
+
+std::function<std::string(const engine::FieldValue&)> between(int low, int high) {
+    return [low, high](const engine::FieldValue& value) -> std::string {
+        const int* n = std::get_if<int>(&value);
+        if (n && *n >= low && *n <= high) return {};
+        return "takes a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    };
+}
+
+std::function<std::string(const engine::FieldValue&)> atLeast(int low) {
+    return [low](const engine::FieldValue& value) -> std::string {
+        const int* n = std::get_if<int>(&value);
+        if (n && *n >= low) return {};
+        return "takes a whole number of at least " + std::to_string(low);
+    };
+}
+
+}  // namespace save

@@ -1,0 +1,62 @@
+#include "saved_game.hpp"
+
+#include <unistd.h>
+
+#include <cmath>
+
+#include "save/records/level_text.hpp"
+
+namespace savetest {
+
+DataFolderSandbox::DataFolderSandbox(const std::string& name)
+    : path_(std::filesystem::temp_directory_path() / ("facility-save-" + name + "-" + std::to_string(::getpid()))),
+      previous_(engine::DataFolder::path()) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    engine::DataFolder::set(path_);
+}
+
+DataFolderSandbox::~DataFolderSandbox() {
+    engine::DataFolder::set(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+bool SavedGame::play(const std::string& seed, double seconds) {
+    game.startUp();
+    game.newGame("slot", seed);
+    if (!game.screen() || !game.screen()->WaitForPlayer) return false;
+    game.tap();
+    game.world.runFor(seconds);
+    return game.player() != nullptr;
+}
+
+save::SaveLoad* SavedGame::save() const { return game.world.findObjectOfType<save::SaveLoad>(true); }
+
+bool SavedGame::finishLoad(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        game.world.step(engine::World::kHeadlessStep);
+        const frontend::ZEVLoading* screen = game.screen();
+        if (screen && screen->failed()) return false;
+        if (i > 10 && screen && !screen->gameObject().activeInHierarchy() && !save()->isRoutineRunning("RebuildLevel"))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Poses go through the transforms' float arithmetic on the way back: equal to a ten-thousandth.
+float rounded(float v) { return std::round(v * 1e4f) / 1e4f + 0.0f; }
+
+}  // namespace
+
+std::string SavedGame::recordText() const {
+    save::LevelSaveable record = save()->record();
+    record.SaveTime.reset();
+    for (save::SaveableLevelObject& e : *record.ots_list)
+        for (float* v : {&e.posX, &e.posY, &e.posZ, &e.rotX, &e.rotY, &e.rotZ, &e.rotW}) *v = rounded(*v);
+    return save::levelToText(record);
+}
+
+}  // namespace savetest
