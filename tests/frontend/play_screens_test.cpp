@@ -122,6 +122,10 @@ TEST(PlayScreens, F3OpensTheConsoleOverTheFrozenGameAndTeleportMovesThePlayer) {
 }
 
 TEST(PlayScreens, EscapePausesAndTheResumeButtonResumes) {
+    const auto data = std::filesystem::temp_directory_path() / "facility-play-screens-pause";
+    std::filesystem::remove_all(data);
+    const auto previous = engine::DataFolder::path();
+    engine::DataFolder::set(data);
     Played p;
     p.press(KeyCode::Escape);
     ASSERT_TRUE(p.menu().gameObject().activeSelf());
@@ -129,14 +133,17 @@ TEST(PlayScreens, EscapePausesAndTheResumeButtonResumes) {
     const double frozen = p.game.world.time().time;
     p.step(10);
     EXPECT_EQ(p.game.world.time().time, frozen);
-    // A save from the menu: Safe, the menu's first choice, allows one, but the save code is not in the game yet.
+    // A save from the menu: Safe, the menu's first choice, allows one.
     p.click("SaveButton");
-    EXPECT_EQ(p.menu().save->text, "Can't save now");
+    EXPECT_EQ(p.menu().save->text, "Saved");
+    EXPECT_TRUE(std::filesystem::exists(data / "saves" / (p.game.world.findObjectOfType<save::SaveLoad>()->saveName + ".sav")));
     p.click("ResumeButton");
     EXPECT_FALSE(p.menu().gameObject().activeSelf());
     EXPECT_EQ(p.timeScale(), 1);
     p.step(10);
     EXPECT_GT(p.game.world.time().time, frozen);
+    engine::DataFolder::set(previous);
+    std::filesystem::remove_all(data);
 }
 
 TEST(PlayScreens, KilledFromTheConsoleThePlayerSeesTheDeathScreenWithALoadButtonForItsSave) {
