@@ -1,6 +1,7 @@
 #include "creatures/senses.hpp"
 
 #include "content/lookup/load_files.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
@@ -16,6 +17,16 @@ namespace creatures {
 engine::GameObject* findPlayer(engine::World& world) { return world.findWithTag("Player"); }
 
 player::HealthService* playerHealth(engine::World& world) { return engine::findProvider<player::HealthService>(world); }
+
+engine::AudioSource* healthSource(engine::World& world) {
+    player::HealthService* health = playerHealth(world);
+    return health ? engine::componentOf(health)->gameObject().getComponent<engine::AudioSource>() : nullptr;
+}
+
+void playOnHealth(engine::World& world, const engine::AudioClipPtr& clip) {
+    if (!clip) return;
+    if (engine::AudioSource* source = healthSource(world)) source->playOneShot(clip);
+}
 
 const content::GameModSounds* soundCatalogue(engine::World& world) {
     auto* files = world.findObjectOfType<content::LoadFiles>();

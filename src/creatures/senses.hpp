@@ -14,6 +14,7 @@ namespace content {
 struct GameModSounds;
 }
 namespace engine {
+class AudioSource;
 class GameObject;
 class Renderer;
 class World;
@@ -28,6 +29,11 @@ namespace creatures {
 engine::GameObject* findPlayer(engine::World& world);
 // The player's health, or none before the player has one.
 player::HealthService* playerHealth(engine::World& world);
+// The audio source on the object of the player's health, where the creatures'
+// stings and bites are heard; none without a player.
+engine::AudioSource* healthSource(engine::World& world);
+// A one-shot there; nothing without a source or a clip.
+void playOnHealth(engine::World& world, const engine::AudioClipPtr& clip);
 // The active content's sound catalogue, or none before the content owner exists.
 const content::GameModSounds* soundCatalogue(engine::World& world);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/lookup/resources_manager.hpp"
+#include "creatures/zev066.hpp"
 #include "creatures/zev106_ai.hpp"
 #include "creatures/zev106_room_button.hpp"
 #include "devices/testhand.hpp"
@@ -77,7 +78,10 @@ void ZEV173Spawner::placeCreatures() {
         engine::GameObject& old = w.instantiate(zev106, at(zev106Spawn), unturned);
         if (auto* ai = old.getComponent<ZEV106AI>()) ai->Player = playerSpawned;
     }
-    if (zev066Spawn && zev066) w.instantiate(zev066, at(zev066Spawn), unturned);
+    if (zev066Spawn && zev066) {
+        engine::GameObject& rolling = w.instantiate(zev066, at(zev066Spawn), unturned);
+        if (auto* ai = rolling.getComponent<ZEV066>()) ai->player = playerSpawned;
+    }
     if (mtfsSpawn && MTFs) w.instantiate(MTFs, at(mtfsSpawn), unturned).transform().setRotation(mtfsSpawn->transform().rotation());
 }
 

@@ -45,6 +45,7 @@ public:
     float getAddRotAngle() const { return addRotAngle; }
     void describeFields(engine::FieldTable& f) const override;
     bool getDeath() const override { return death; }
+    void setFakeWalk(bool value) override { fakeWalk = value; }
     // Ends any death tilt and levels the view.
     void Return();
 

@@ -27,6 +27,7 @@ public:
 
     float getWalkSpeed() const override { return m_WalkSpeed; }
     void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
+    void setRunSpeed(float speed) override { m_RunSpeed = speed; }
 
     bool m_IsWalking = true;
     float m_WalkSpeed = 0;

@@ -13,5 +13,12 @@ inline constexpr const char* kPocketDimension = "room2pd";
 // The forest behind the forest door, and the other dimension behind the gas mask.
 inline constexpr const char* kForest = "ZEV860";
 inline constexpr const char* kOtherDimension = "zev1499dimension";
+// The room of the forest door, named so once the player comes back through it.
+inline constexpr const char* kForestExit = "room860";
+// The chamber of the infection.
+inline constexpr const char* kInfectionRoom = "room008";
+// The two gates' outdoor areas.
+inline constexpr const char* kGateA = "gateA";
+inline constexpr const char* kGateB = "exit1";
 
 }  // namespace world::rooms

@@ -119,7 +119,8 @@ TEST(BuiltinItems, RoomsHoldTheirItemsAsStartItemsAndTheirKeycardDoorsAcrossThei
     for (const auto& room : set.rooms()) {
         engine::GameObject& copy = world.instantiate(room, {0, 0, 0}, engine::Quat::identity());
         for (auto* door : copy.getComponentsInChildren<devices::DoorScript>(true)) {
-            if (door->key == 0) continue;  // the rooms' own doors, elevator doors among them, take no card
+            // The rooms' own doors take no card; the forest's doors take the forest key.
+            if (door->key == 0 || door->zev860door) continue;
             levels.insert(door->key);
             EXPECT_FALSE(door->DoorGeneration);
             for (auto* button : door->gameObject().getComponentsInChildren<devices::testhand>(true)) {

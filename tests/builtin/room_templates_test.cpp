@@ -133,7 +133,8 @@ TEST_F(RoomTemplates, EveryNamedRoomHasATemplateOfItsShapeTaggedWithItsName) {
         auto* entry = proto.getComponentInChildren<world::AmbienceRoom>(true);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->zone, named.zone - 1);
-        EXPECT_EQ(entry->roomName, std::string(named.name) == "gateaentrance" ? "gateAentrance" : named.name);
+        const std::string name = named.name;
+        EXPECT_EQ(entry->roomName, name == "gateaentrance" ? "gateAentrance" : name == "008" ? "room008" : name);
         // The entry trigger marks the main mesh object, which carries the overlap box.
         EXPECT_TRUE(entry->gameObject().getComponent<engine::MeshRenderer>());
         EXPECT_TRUE(entry->gameObject().getComponent<engine::BoxCollider>());

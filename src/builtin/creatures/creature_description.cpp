@@ -1,5 +1,7 @@
 #include "builtin/creatures/creature_description.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/platform/json.hpp"
@@ -20,7 +22,35 @@ struct KindName {
 constexpr KindName kKinds[] = {{"statue", CreatureKind::Statue},
                                {"shy", CreatureKind::Shy},
                                {"doctor", CreatureKind::Doctor},
-                               {"old", CreatureKind::Old}};
+                               {"old", CreatureKind::Old},
+                               {"rolling", CreatureKind::Rolling},
+                               {"forest", CreatureKind::Forest},
+                               {"hunter", CreatureKind::Hunter},
+                               {"invisible", CreatureKind::Invisible},
+                               {"darting", CreatureKind::Darting}};
+
+constexpr std::size_t kMaxFittings = 16;
+constexpr std::size_t kMaxPoints = 16;
+constexpr float kPointLimit = 20;
+
+struct FittingName {
+    const char* name;
+    FittingKind kind;
+    // The points and parts a fitting of the kind cannot do without.
+    std::vector<const char*> points;
+    std::vector<const char*> parts;
+    bool creature = false;
+    bool lever = false;
+};
+const FittingName kFittingKinds[] = {
+    {"infection", FittingKind::Infection, {"teleportPoint", "scientist", "statue1", "statue2", "door", "window", "alarm"},
+     {"scientist", "leak"}, false, true},
+    {"darting", FittingKind::Darting, {}, {}},
+    {"hunters", FittingKind::Hunters, {"Hunter1", "Marker1", "Marker2", "Marker3", "Marker4"}, {}, true},
+    {"invisible", FittingKind::Invisible, {"Spawn1"}, {}, true},
+    {"forest", FittingKind::Forest, {"ZEV860SpawnPoint1", "ZEV860SpawnPoint2", "ZEV860Spawn", "ZEV860Door2", "ZEV860Door3"}, {}, true},
+    {"forestDoor", FittingKind::ForestDoor, {"ZEV860Door1", "ZEV860Exit1", "ZEV860Exit2"}, {}},
+};
 
 void readParts(DescriptionReader& r, const Json& j, const char* key, std::vector<PropSpec>& out, const std::string& where) {
     for (const Json& p : *r.list(j, key, kMaxParts, where)) {
@@ -100,7 +130,82 @@ void readCaptureRoom(DescriptionReader& r, const Json& j, CaptureRoomDescription
     r.number(j, "captureDelay", room.captureDelay, 0.0f, 60.0f, where);
 }
 
+// [x, y, z] or [x, y, z, turn].
+void readPoint(DescriptionReader& r, const std::string& name, const Json& j, FittingPoint& p, const std::string& where) {
+    const bool shaped = j.is_array() && (j.size() == 3 || j.size() == 4) &&
+                        std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number(); });
+    if (!shaped) {
+        r.fail(where, "point " + name + " is not [x, y, z] or [x, y, z, turn]");
+        return;
+    }
+    const float x = j[0].get<float>(), y = j[1].get<float>(), z = j[2].get<float>();
+    if (std::fabs(x) > kPointLimit || std::fabs(y) > kPointLimit || std::fabs(z) > kPointLimit) {
+        r.fail(where, "point " + name + " lies outside -20..20");
+        return;
+    }
+    p.at = {x, y, z};
+    if (j.size() == 4) p.turn = j[3].get<float>();
+}
+
+void readFitting(DescriptionReader& r, const Json& j, RoomFittingDescription& f) {
+    if (!j.is_object()) {
+        r.fail("fittings", "a fitting is not an object");
+        return;
+    }
+    r.text(j, "room", f.room, "fitting");
+    const std::string where = "fitting of room " + f.room;
+    if (f.room.empty()) r.fail(where, "it names no room");
+    std::string kind;
+    r.text(j, "kind", kind, where);
+    const FittingName* known = nullptr;
+    for (const FittingName& k : kFittingKinds)
+        if (kind == k.name) known = &k;
+    if (!known) {
+        r.fail(where, "unknown kind '" + kind + "'");
+        return;
+    }
+    f.kind = known->kind;
+    if (j.contains("points")) {
+        const Json& points = j["points"];
+        if (!points.is_object() || points.size() > kMaxPoints) {
+            r.fail(where, "points is not an object of at most 16 points");
+        } else {
+            for (auto it = points.begin(); it != points.end(); ++it)
+                readPoint(r, it.key(), it.value(), f.points.emplace_back(it.key(), FittingPoint{}).second, where);
+        }
+    }
+    if (j.contains("parts")) {
+        const Json& parts = j["parts"];
+        if (!parts.is_object() || parts.size() > kMaxPoints) {
+            r.fail(where, "parts is not an object of at most 16 sets");
+        } else {
+            for (auto it = parts.begin(); it != parts.end(); ++it)
+                readParts(r, parts, it.key().c_str(), f.parts.emplace_back(it.key(), std::vector<PropSpec>{}).second, where);
+        }
+    }
+    r.text(j, "creature", f.creature, where);
+    r.text(j, "lever", f.lever, where);
+    for (const char* point : known->points)
+        if (!f.point(point)) r.fail(where, std::string("it has no point ") + point);
+    for (const char* part : known->parts)
+        if (!f.partsNamed(part) || f.partsNamed(part)->empty()) r.fail(where, std::string("it has no parts ") + part);
+    if (known->creature && f.creature.empty()) r.fail(where, "it names no creature");
+    if (known->lever && f.lever.empty()) r.fail(where, "it names no lever");
+}
+
 }  // namespace
+
+const FittingPoint* RoomFittingDescription::point(std::string_view name) const {
+    for (const auto& [key, p] : points)
+        if (key == name) return &p;
+    return nullptr;
+}
+
+const std::vector<PropSpec>* RoomFittingDescription::partsNamed(std::string_view name) const {
+    for (const auto& [key, p] : parts)
+        if (key == name) return &p;
+    return nullptr;
+}
 
 std::optional<CreatureFile> parseCreatureFile(std::string_view json, std::string* error) {
     Json root = engine::parseUntrustedJson(json);
@@ -120,6 +225,10 @@ std::optional<CreatureFile> parseCreatureFile(std::string_view json, std::string
             if (!r.failed() && !names.insert(c.name).second) r.fail("creature " + c.name, "it is described twice");
         }
         if (root.contains("captureRoom")) readCaptureRoom(r, root["captureRoom"], file.captureRoom.emplace());
+        for (const Json& j : *r.list(root, "fittings", kMaxFittings, "fittings")) {
+            if (r.failed()) break;
+            readFitting(r, j, file.fittings.emplace_back());
+        }
     }
     if (!r.failed()) return file;
     if (error) *error = r.error();

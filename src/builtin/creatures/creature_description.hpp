@@ -15,7 +15,7 @@
 namespace builtin {
 
 // Which behaviour the template carries.
-enum class CreatureKind { Statue, Shy, Doctor, Old };
+enum class CreatureKind { Statue, Shy, Doctor, Old, Rolling, Forest, Hunter, Invisible, Darting };
 
 struct AgentSpec {
     float speed = 3.5f;
@@ -54,9 +54,40 @@ struct CaptureRoomDescription {
     float captureDelay = 3;      // seconds from the end of the lure to the capture
 };
 
+// What a room is fitted with for the creatures that live there.
+enum class FittingKind {
+    Infection,   // the infection chamber's script and its fittings
+    Darting,     // the trigger that brings the darting creature into the game
+    Hunters,     // sound hunters with the markers of their loop
+    Invisible,   // the trigger that lets the invisible creatures out at their spawn points
+    Forest,      // the forest's own navigation, its creature, its arrivals and exit doors
+    ForestDoor,  // the facility's door into the forest and the places it leads back to
+};
+
+struct FittingPoint {
+    engine::Vec3 at;
+    float turn = 0;  // degrees about the vertical
+};
+
+// A room's fittings, in the room's own space: named points (each becomes an
+// object of that name), named sets of parts, the creature template it places
+// and the room's lever it works, as its kind needs them.
+struct RoomFittingDescription {
+    FittingKind kind = FittingKind::Darting;
+    std::string room;
+    std::vector<std::pair<std::string, FittingPoint>> points;
+    std::vector<std::pair<std::string, std::vector<PropSpec>>> parts;
+    std::string creature;
+    std::string lever;
+
+    const FittingPoint* point(std::string_view name) const;
+    const std::vector<PropSpec>* partsNamed(std::string_view name) const;
+};
+
 struct CreatureFile {
     std::vector<CreatureDescription> creatures;
     std::optional<CaptureRoomDescription> captureRoom;
+    std::vector<RoomFittingDescription> fittings;
 };
 
 // {"creatures": [...], "captureRoom": {...}}; none with the reason, naming the

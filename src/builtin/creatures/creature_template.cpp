@@ -4,10 +4,15 @@
 
 #include "creatures/npc.hpp"
 #include "creatures/zev049_ai.hpp"
+#include "creatures/zev066.hpp"
 #include "creatures/zev096_ai.hpp"
 #include "creatures/zev106_ai.hpp"
 #include "creatures/zev173_ai.hpp"
 #include "creatures/zev173_teleport.hpp"
+#include "creatures/zev372_ai.hpp"
+#include "creatures/zev860_ai.hpp"
+#include "creatures/zev939_ai.hpp"
+#include "creatures/zev966_ai.hpp"
 #include "customrooms/level_object.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -132,6 +137,57 @@ void buildOld(engine::GameObject& root, const CreatureModel& m) {
     ai.decal = m.decal;
 }
 
+void buildRolling(engine::GameObject& root, const CreatureModel& m) {
+    addBody(root, m);
+    auto& ai = root.addComponent<creatures::ZEV066>();
+    ai.agent = &addAgent(root, m.creature.agent);
+    ai.anim = &addClips(root, m);
+    ai.roll = &sourceOn(root, "Roll");
+    ai.roll->setLoop(true);
+    ai.sounds = &sourceOn(root, "Sounds", {0, m.creature.height, 0});
+}
+
+// Its spawn point is the forest's to give.
+void buildForest(engine::GameObject& root, const CreatureModel& m) {
+    addBody(root, m);
+    auto& ai = root.addComponent<creatures::ZEV860AI>();
+    ai.agent = &addAgent(root, m.creature.agent);
+    ai.anim = &addClips(root, m);
+}
+
+// Its voice set and loop markers are its room's to give. The sphere round it
+// is the volume whose touch of the player starts a hunt.
+void buildHunter(engine::GameObject& root, const CreatureModel& m) {
+    addBody(root, m);
+    auto& touch = root.addComponent<engine::SphereCollider>();
+    touch.setIsTrigger(true);
+    touch.setCenter({0, m.creature.height / 2, 0});
+    touch.setRadius(m.creature.height / 2 + 0.3f);
+    auto& ai = root.addComponent<creatures::ZEV939AI>();
+    ai.agent = &addAgent(root, m.creature.agent);
+    ai.anim = &addClips(root, m);
+    ai.way = true;  // it starts on its loop
+    const float head = m.creature.height;
+    ai.aud = &sourceOn(root, "Voice", {0, head, 0});
+    ai.hitAud = &sourceOn(root, "Bite", {0, head, 0});
+    ai.foot = &sourceOn(root, "Steps");
+}
+
+void buildInvisible(engine::GameObject& root, const CreatureModel& m) {
+    addBody(root, m);
+    auto& ai = root.addComponent<creatures::ZEV966AI>();
+    ai.agent = &addAgent(root, m.creature.agent);
+    ai.anim = &addClips(root, m);
+    ai.source = &sourceOn(root, "Voice", {0, m.creature.height, 0});
+}
+
+// It moves by placement, through anything: no collider, no agent. Its body is
+// what jitters.
+void buildDarting(engine::GameObject& root, const CreatureModel&) {
+    auto& ai = root.addComponent<creatures::ZEV372AI>();
+    ai.root = &root.transform().find("Body")->gameObject();
+}
+
 engine::TemplatePtr decalTemplate(const std::string& picture, MaterialLibrary& materials) {
     auto mesh = engine::makePlaneMesh(kDecalSize, kDecalSize, "Decal");
     engine::MaterialPtr material = materials.textured(picture);
@@ -197,6 +253,11 @@ engine::TemplatePtr makeCreatureTemplate(const CreatureDescription& creature, co
             case CreatureKind::Shy: buildShy(root, *m); break;
             case CreatureKind::Doctor: buildDoctor(root, *m); break;
             case CreatureKind::Old: buildOld(root, *m); break;
+            case CreatureKind::Rolling: buildRolling(root, *m); break;
+            case CreatureKind::Forest: buildForest(root, *m); break;
+            case CreatureKind::Hunter: buildHunter(root, *m); break;
+            case CreatureKind::Invisible: buildInvisible(root, *m); break;
+            case CreatureKind::Darting: buildDarting(root, *m); break;
         }
         root.addComponent<customrooms::LevelObject>();
         if (!c.npcName.empty()) root.addComponent<creatures::NPC>().NPCName = c.npcName;

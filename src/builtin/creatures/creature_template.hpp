@@ -33,6 +33,12 @@ engine::TemplatePtr makeCreatureTemplate(const CreatureDescription& creature, co
 // room it fits out, and after the animations, whose clips it names.
 bool buildCreatures(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error);
 
+// The room template with what its creatures need added: the copies of `door`
+// its kind places, and `creature`, the template it places or lets out.
+engine::TemplatePtr withCreatureFitting(const engine::TemplatePtr& room, const RoomFittingDescription& fitting,
+                                        const engine::TemplatePtr& door, const engine::TemplatePtr& creature,
+                                        MaterialLibrary& materials, PropMeshes& meshes);
+
 // The room template with the capture room's fittings and behaviour added.
 engine::TemplatePtr withCaptureRoom(const engine::TemplatePtr& room, const CaptureRoomDescription& fittings,
                                     MaterialLibrary& materials, PropMeshes& meshes);

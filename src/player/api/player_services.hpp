@@ -130,6 +130,8 @@ public:
     virtual void ChangeRotation(float rollDegrees) = 0;
     // The player is downed or dead ("death").
     virtual bool getDeath() const = 0;
+    // While set the view bobs as in walking, with no input ("fakeWalk").
+    virtual void setFakeWalk(bool value) = 0;
 };
 
 // The view zoom on the player object, which sways the view near the statue.
@@ -162,6 +164,8 @@ public:
     // "m_WalkSpeed"
     virtual float getWalkSpeed() const = 0;
     virtual void setWalkSpeed(float speed) = 0;
+    // "m_RunSpeed"
+    virtual void setRunSpeed(float speed) = 0;
 };
 
 }  // namespace player

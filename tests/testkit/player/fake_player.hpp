@@ -111,6 +111,8 @@ struct FakeAnimTest : engine::Component, player::AnimTestService {
     std::vector<float> rolls;
     void ChangeRotation(float roll) override { rolls.push_back(roll); }
     bool getDeath() const override { return death; }
+    bool fakeWalk = false;
+    void setFakeWalk(bool value) override { fakeWalk = value; }
 };
 struct FakeZoom : engine::Component, player::ZoomService {
     creatures::ZEV173AIService* zev173 = nullptr;
@@ -128,6 +130,8 @@ struct FakeController : engine::Component, player::FirstPersonControllerService 
     float m_WalkSpeed = 0;
     float getWalkSpeed() const override { return m_WalkSpeed; }
     void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
+    float m_RunSpeed = 0;
+    void setRunSpeed(float speed) override { m_RunSpeed = speed; }
 };
 
 }  // namespace testkit
