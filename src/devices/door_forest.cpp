@@ -45,10 +45,19 @@ void music(engine::World& w, std::string_view track) {
     if (auto* ambience = w.findObjectOfType<world::Ambience>()) ambience->WhatPlay(track);
 }
 
+// The object of that name, switched off or not: the culling switches off the
+// forest while the player is in the facility, and the door's room while the
+// player is in the forest, yet the passage leads into them.
+engine::GameObject* place(engine::World& w, std::string_view name) {
+    for (engine::GameObject* o : w.allObjects())
+        if (o->name() == name && !o->destroyPending()) return o;
+    return nullptr;
+}
+
 // The nearer of the two forest arrivals, the second on a tie; none when either is missing.
 engine::GameObject* forestArrival(engine::World& w, engine::Vec3 from) {
-    engine::GameObject* first = w.find("ZEV860SpawnPoint1");
-    engine::GameObject* second = w.find("ZEV860SpawnPoint2");
+    engine::GameObject* first = place(w, "ZEV860SpawnPoint1");
+    engine::GameObject* second = place(w, "ZEV860SpawnPoint2");
     if (!first || !second) return nullptr;
     const float d1 = engine::distance(from, first->transform().position());
     const float d2 = engine::distance(from, second->transform().position());
@@ -66,9 +75,9 @@ void DoorScript::forestPassage() {
     if (hub->UseKeyCard == kForestKey && key == 1) {
         passage = {forestArrival(w, player->transform().position()), true};
     } else if (key == 3) {
-        passage = {w.find("ZEV860Exit2"), false};
+        passage = {place(w, "ZEV860Exit2"), false};
     } else if (key == 2) {
-        passage = {w.find("ZEV860Exit1"), false};
+        passage = {place(w, "ZEV860Exit1"), false};
     } else {
         hub->ShowText("The door will not budge.");
         woodenDoor(w, "Budge");

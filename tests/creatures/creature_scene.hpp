@@ -22,6 +22,7 @@
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/render_services.hpp"
 #include "engine/render/renderers.hpp"
+#include "engine/ui/graphic.hpp"
 #include "testkit/frontend/fake_frontend.hpp"
 #include "testkit/items/fake_items.hpp"
 #include "testkit/player/fake_player.hpp"
@@ -69,6 +70,8 @@ public:
         auto& hubObject = world.createObject("Templates");
         hubObject.setTag("Rooms");
         hub = &hubObject.addComponent<world::RoomTemplates>();
+        popup = &world.createObject("PopupText").addComponent<engine::ui::Text>();
+        hub->showText = popup;
         achievements = &world.createObject("Achievements").addComponent<FakeAchievements>();
         items = &world.createObject("ItemsStatus").addComponent<FakeItemsStatus>();
         floor = &world.createObject("Floor");
@@ -98,6 +101,27 @@ public:
         s.MagnetUpSFX = clip("MagnetUp");
         s.MagnetDownSFX = clip("MagnetDown");
         s.FemurBreakerSFX = clip("FemurBreaker");
+        s.Slash = {clip("Slash1"), clip("Slash2")};
+        s.ZEVStepSFX = series("StepZEV", 1, 4);
+        s.RustleSFX = series("Rustle", 0, 2);
+        s.ZEV066Eric = series("Voice", 1, 3);
+        s.ZEV066Notes = series("Notes", 1, 6);
+        s.ZEV066Beethoven = clip("Blast");
+        s.ZEV066Rolling = clip("Rolling");
+        s.ZEV860Chase = series("Chase", 1, 2);
+        s.ZEV939Alert0 = series("0Alert", 1, 3);
+        s.ZEV939Alert1 = series("1Alert", 1, 3);
+        s.ZEV939Alert2 = series("2Alert", 1, 3);
+        s.ZEV939Attack0 = series("0Attack", 1, 3);
+        s.ZEV939Attack1 = series("1Attack", 1, 3);
+        s.ZEV939Attack2 = series("2Attack", 1, 3);
+        s.ZEV939Attack = clip("attack");
+        s.ZEV966Echo = series("Echo", 1, 3);
+        s.ZEV966Idle = series("966Idle", 1, 3);
+        s.ZEV008 = {clip("Voices0"), clip("KillScientist1"), clip("Voices1"), clip("KillScientist2"), clip("Voices2"),
+                    clip("Voices3"), clip("Voices4"), clip("Voices5"), clip("Voices6")};
+        s.GlassBreakSFX = clip("GlassBreak");
+        s.AlarmSFX = {clip("Alarm"), clip("Alarm3")};
     }
 
     // A solid box below the floor object, which the navigation mesh is built from.
@@ -173,6 +197,7 @@ public:
     engine::World world;
     content::LoadFiles* files = nullptr;
     world::RoomTemplates* hub = nullptr;
+    engine::ui::Text* popup = nullptr;  // the hub's pop-up line
     FakeAchievements* achievements = nullptr;
     FakeItemsStatus* items = nullptr;
     engine::GameObject* floor = nullptr;

@@ -9,6 +9,11 @@
 #include "creatures/zev106_ai.hpp"
 #include "creatures/zev173_ai.hpp"
 #include "creatures/zev173_teleport.hpp"
+#include "creatures/zev066.hpp"
+#include "creatures/zev372_ai.hpp"
+#include "creatures/zev860_ai.hpp"
+#include "creatures/zev939_ai.hpp"
+#include "creatures/zev966_ai.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
@@ -136,6 +141,73 @@ inline engine::TemplatePtr oldTemplate() {
         ai.aud3 = &sourceOn(root, "Catch");
         ai.breath = &sourceOn(root, "Breath");
         ai.decal = engine::makeTemplate("Decal", [](engine::GameObject& decal) { decal.setTag("Decal"); });
+    });
+}
+
+inline constexpr std::initializer_list<const char*> kRollingClips = {"idle", "walk"};
+
+inline engine::TemplatePtr rollingTemplate() {
+    return engine::makeTemplate("066", [](engine::GameObject& root) {
+        auto& ai = root.addComponent<creatures::ZEV066>();
+        ai.agent = &walker(root, 0.5f);
+        ai.anim = &animationWith(root, kRollingClips);
+        ai.roll = &sourceOn(root, "Roll");
+        ai.sounds = &sourceOn(root, "Sounds");
+    });
+}
+
+inline constexpr std::initializer_list<const char*> kForestClips = {"run", "attack"};
+
+inline engine::TemplatePtr forestTemplate() {
+    return engine::makeTemplate("860", [](engine::GameObject& root) {
+        auto& ai = root.addComponent<creatures::ZEV860AI>();
+        ai.agent = &walker(root, 1);
+        ai.agent->setSpeed(6);
+        ai.anim = &animationWith(root, kForestClips);
+    });
+}
+
+inline constexpr std::initializer_list<const char*> kHunterClips = {"idle", "attack1", "attack2", "walk", "run"};
+
+// A hunter on its loop, with the sphere whose touch of the player starts a hunt.
+inline engine::TemplatePtr hunterTemplate() {
+    return engine::makeTemplate("939", [](engine::GameObject& root) {
+        auto& touch = root.addComponent<engine::SphereCollider>();
+        touch.setIsTrigger(true);
+        touch.setCenter({0, 1, 0});
+        touch.setRadius(1.2f);
+        auto& ai = root.addComponent<creatures::ZEV939AI>();
+        ai.agent = &walker(root, 1);
+        ai.agent->setSpeed(2);
+        ai.anim = &animationWith(root, kHunterClips);
+        ai.way = true;
+        ai.aud = &sourceOn(root, "Voice");
+        ai.hitAud = &sourceOn(root, "Bite");
+        ai.foot = &sourceOn(root, "Steps");
+    });
+}
+
+inline constexpr std::initializer_list<const char*> kInvisibleClips = {"walk", "idle", "attack", "echo"};
+
+// Its body below the object tagged "966", as the worn items and the culling find it.
+inline engine::TemplatePtr invisibleTemplate() {
+    return engine::makeTemplate("966", [](engine::GameObject& root) {
+        root.setTag("966");
+        auto& ai = root.addComponent<creatures::ZEV966AI>();
+        ai.agent = &walker(root, 1);
+        ai.anim = &animationWith(root, kInvisibleClips);
+        ai.source = &sourceOn(root, "Voice");
+        auto& body = root.createChild("Body").addComponent<engine::SkinnedMeshRenderer>();
+        body.mesh = engine::makeBoxMesh({0.6f, 2, 0.4f});
+        body.transform().setLocalPosition({0, 1, 0});
+    });
+}
+
+inline engine::TemplatePtr dartingTemplate() {
+    return engine::makeTemplate("zev372", [](engine::GameObject& root) {
+        auto& body = root.createChild("Body").addComponent<engine::SkinnedMeshRenderer>();
+        body.mesh = engine::makeBoxMesh({0.4f, 0.2f, 0.6f});
+        root.addComponent<creatures::ZEV372AI>().root = &body.gameObject();
     });
 }
 

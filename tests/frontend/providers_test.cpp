@@ -79,7 +79,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"creatures::ZEV106AIService", inScene<creatures::ZEV106AIService>(), true},
         {"creatures::ZEV106RoomService", inScene<creatures::ZEV106RoomService>(), true},
         {"creatures::NPCService", inScene<creatures::NPCService>(), true},
-        {"creatures::ZEV008Service", inScene<creatures::ZEV008Service>(), false},
+        {"creatures::ZEV008Service", inScene<creatures::ZEV008Service>(), true},
         {"creatures::ZEV173SpawnerService", inScene<creatures::ZEV173SpawnerService>(), true},
         {"squad::NTFWayPointService", inScene<squad::NTFWayPointService>(), false},
         {"save::SaveLoadService", inScene<save::SaveLoadService>(), true},
