@@ -52,6 +52,13 @@ TEST(Creatures, MalformedCreaturesAreRefusedWithTheirReason) {
         {"{\"creatures\": [" + ok + ", " + ok + "]}", "described twice"},
         {R"({"captureRoom": {"room": "room106", "point1": [0, 0, 0]}})", "no point2"},
         {R"({"captureRoom": {"point1": [0, 0, 0], "point2": [0, 0, 0], "button": [0, 0, 0], "broadcast": [0, 0, 0], "magnets": [0, 0, 0]}})", "names no room"},
+        {R"({"fittings": [{"kind": "darting"}]})", "names no room"},
+        {R"({"fittings": [{"kind": "lair", "room": "r"}]})", "unknown kind 'lair'"},
+        {R"({"fittings": [{"kind": "invisible", "room": "r", "creature": "966"}]})", "no point Spawn1"},
+        {R"({"fittings": [{"kind": "invisible", "room": "r", "points": {"Spawn1": [0, 0, 0]}}]})", "names no creature"},
+        {R"({"fittings": [{"kind": "invisible", "room": "r", "creature": "966", "points": {"Spawn1": [0, 0]}}]})", "not [x, y, z]"},
+        {R"({"fittings": [{"kind": "invisible", "room": "r", "creature": "966", "points": {"Spawn1": [0, 30, 0]}}]})", "outside -20..20"},
+        {R"({"fittings": [{"kind": "forestDoor", "room": "r", "points": {"ZEV860Door1": [0, 0, 0], "ZEV860Exit1": [0, 0, 0]}}]})", "no point ZEV860Exit2"},
     };
     for (const auto& c : cases) {
         std::string error;

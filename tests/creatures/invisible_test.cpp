@@ -102,7 +102,9 @@ TEST(InvisibleCreature, AtThreeItWalksAtThePlayerAndOnlyWithinThreeItWhispers) {
         s.stalk();
         s.tick(1);
         EXPECT_EQ(s.creature->lookAtPlayer, c.close) << c.away;
-        if (!c.close) EXPECT_LT(flat(s.creature->agent->destination(), s.player.object->transform().position()), 0.01f);
+        if (!c.close) {
+            EXPECT_LT(flat(s.creature->agent->destination(), s.player.object->transform().position()), 0.01f);
+        }
     }
 }
 
