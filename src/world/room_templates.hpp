@@ -36,10 +36,10 @@ public:
     // are its own, on mapgen::GridWalkRooms beside the hub.
     engine::Handle<engine::GameObject> StartGame;
 
-    bool ntf_spawned = false;
+    // The squad's arrival (ntf_spawned, ntfSource, ntfZone) is the squad's own,
+    // behind squad::SquadArrivalService.
     // The developer console's fields (console_used and the names it accepts)
     // are its own, on frontend::ConsoleState beside the hub.
-    engine::Handle<engine::AudioSource> ntfSource;
     engine::TemplatePtr Door, Door2;
 
     // The interactive object the on-screen hand points at, or none.
@@ -48,7 +48,6 @@ public:
     int itemsRefined = 0;
     int roomsCount = 0;
     int roomsFounded = 0;
-    int ntfZone = 3;
     // The pop-up line.
     engine::Handle<engine::ui::Text> showText;
     // The on-screen controls; active while the player can act.

@@ -20,6 +20,7 @@
 #include "player/game_scene_parts.hpp"
 #include "save/game/game_members.hpp"
 #include "save/game/scene_parts.hpp"
+#include "squad/game_scene_parts.hpp"
 #include "world/culling/culling_kinds.hpp"
 
 namespace app {
@@ -66,6 +67,7 @@ void fillOpenLists(engine::World& world) {
     auto& parts = world.findOrProvide<frontend::SceneParts>();
     player::addSceneParts(parts);
     creatures::addSceneParts(parts);
+    squad::addSceneParts(parts);
     events::addSceneParts(parts);
     items::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
