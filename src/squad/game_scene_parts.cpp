@@ -1,5 +1,7 @@
 #include "squad/game_scene_parts.hpp"
 
+#include "content/lookup/resources_manager.hpp"
+#include "creatures/zev173_spawner.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "squad/ntf_announcment.hpp"
@@ -23,8 +25,18 @@ void placeAnnouncements(engine::World& w) {
     announcements.ntfSource = &loudspeaker(o, "ArrivalSource");
 }
 
+// The spawner places it at the start marker of a new game, its soldiers dormant.
+void giveTheSpawnerItsSquad(engine::World& w) {
+    auto* spawner = w.findObjectOfType<creatures::ZEV173Spawner>();
+    auto* catalogue = w.findObjectOfType<content::ResourcesManager>();
+    if (spawner && catalogue) spawner->MTFs = catalogue->GetObject(kSquadTemplate);
+}
+
 }  // namespace
 
-void addSceneParts(frontend::SceneParts& parts) { parts.add("NTFAnnouncment", {"GRID_Generation", placeAnnouncements}); }
+void addSceneParts(frontend::SceneParts& parts) {
+    parts.add("NTFAnnouncment", {"GRID_Generation", placeAnnouncements});
+    parts.add("Squad", {"GRID_Generation", giveTheSpawnerItsSquad});
+}
 
 }  // namespace squad

@@ -6,7 +6,10 @@
 
 #include "creatures/creature_scene.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/camera.hpp"
+#include "squad/ntf_ai_improved.hpp"
 #include "squad/ntf_announcment.hpp"
+#include "squad/ntf_way_point.hpp"
 
 namespace squadtest {
 
@@ -32,6 +35,50 @@ struct SquadScene : Scene {
     }
 
     std::vector<std::string> heard() { return clipsStartedOn("Loudspeaker"); }
+
+    // A soldier as the built-in template makes one, dormant; its gun and voice
+    // sources are named after its name.
+    squad::NTFAI_improved& addSoldier(Vec3 at, float yaw = 0, const std::string& name = "Soldier") {
+        engine::GameObject& o = world.createObject(name);
+        o.setTag("MTF1");
+        o.transform().setPosition(at);
+        o.transform().setEulerAngles({0, yaw, 0});
+        auto& capsule = o.addComponent<engine::CapsuleCollider>();
+        capsule.setCenter({0, 0.9f, 0});
+        capsule.setRadius(0.35f);
+        capsule.setHeight(1.8f);
+        auto& agent = o.addComponent<engine::NavMeshAgent>();
+        agent.setSpeed(2.6f);
+        agent.setAcceleration(12);
+        agent.setAngularSpeed(360);
+        animationWith(o, {"idle", "walk"});
+        auto& ai = o.addComponent<squad::NTFAI_improved>();
+        ai.setEnabled(false);
+        ai.shootSource = &sourceOn(o, (name + "Gun").c_str());
+        ai.voiceSource = &sourceOn(o, (name + "Voice").c_str());
+        engine::GameObject& eye = o.createChild("Eye");
+        eye.transform().setLocalPosition({0, 1.6f, 0.2f});
+        auto& camera = eye.addComponent<engine::Camera>();
+        camera.fieldOfView = 80;
+        camera.farClipPlane = 40;
+        camera.setEnabled(false);
+        engine::GameObject& flash = o.createChild("Flash");
+        flash.setActive(false);
+        ai.flash = &flash;
+        return ai;
+    }
+    // The player's body as the soldiers' eyes see it.
+    void givePlayerABody() {
+        engine::GameObject& body = player.object->createChild("Body");
+        auto& r = body.addComponent<engine::MeshRenderer>();
+        r.mesh = engine::makeBoxMesh({0.8f, 1.9f, 0.8f});
+    }
+    squad::NTFWayPoint& addMarker(Vec3 at, bool elevator = false) {
+        auto& marker = world.createObject("NTFWayPoint").addComponent<squad::NTFWayPoint>();
+        marker.transform().setPosition(at);
+        marker.elevator = elevator;
+        return marker;
+    }
 
     squad::NTFAnnouncment* announcements = nullptr;
 };
