@@ -124,7 +124,8 @@ void NTFAI_improved::PatrolTick() {
 
 void NTFAI_improved::chooseMarker() {
     waypoints.clear();
-    for (NTFWayPoint* marker : world().findObjectsOfType<NTFWayPoint>())
+    // Markers of rooms the culling has switched off count as well.
+    for (NTFWayPoint* marker : world().findObjectsOfType<NTFWayPoint>(true))
         if (!marker->stop && !marker->elevator) waypoints.emplace_back(marker);
     const NTFWayPoint* nearest = nullptr;
     for (const auto& marker : waypoints)
