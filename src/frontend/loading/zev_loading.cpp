@@ -193,7 +193,8 @@ void ZEVLoading::LoadChosenSave() {
     } catch (const std::exception& e) {
         engine::logError(std::string("The save couldn't be read: ") + e.what());
     }
-    if (!started) fail(kLoadError + name);
+    const std::string why = save && !started ? save->getFailure() : std::string();
+    if (!started) fail(why.empty() ? kLoadError + name : why);
 }
 
 void ZEVLoading::RoomSpawned() {

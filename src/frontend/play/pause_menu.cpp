@@ -45,7 +45,8 @@ void PauseMenu::saveBy(bool accepted, engine::ui::Text* text) {
         label(text, "Can't save now", kRefusal);
     } else if (!saveLoad->Save()) {
         engine::logWarning("The game could not be saved; the last save is kept.");
-        label(text, "Can't save now", kRefusal);
+        const std::string why = saveLoad->getFailure();
+        label(text, why.empty() ? "Can't save now" : why.c_str(), kRefusal);
     } else {
         label(text, "Saved", kSuccess);
     }
@@ -62,7 +63,13 @@ void PauseMenu::SaveMonitor() {
 }
 
 void PauseMenu::Load() {
-    if (auto* saveLoad = engine::findProvider<save::SaveLoadService>(world())) saveLoad->Load();
+    engine::World& w = world();
+    if (auto* saveLoad = engine::findProvider<save::SaveLoadService>(w)) {
+        saveLoad->Load();
+        // A refused save has changed nothing: play goes on, and the player reads why.
+        if (const std::string why = saveLoad->getFailure(); !why.empty())
+            if (auto* hub = w.findObjectOfType<world::RoomTemplates>()) hub->ShowText(why);
+    }
     gameObject().setActive(false);
 }
 
