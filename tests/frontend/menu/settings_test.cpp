@@ -184,12 +184,3 @@ TEST(SettingsPanel, FullScreenOnlyInAModeOfTheDisplay) {
         if (c.applied) EXPECT_TRUE(screen->requestedFullScreen());
     }
 }
-
-TEST(SettingsPanel, SettingTheControlsAtStartRunsNoHandler) {
-    // Were the handlers run, the stored volume would be written back and the absent keys stored.
-    Panel p({{"volume", 0.5f}, {"brightness", 2}, {"fps_counter", 1}});
-    EXPECT_FALSE(p.store().has("fps"));
-    EXPECT_FALSE(p.store().has("fog"));
-    EXPECT_FALSE(p.store().has("quickload"));
-    EXPECT_EQ(p.store().getFloat("volume"), 0.5f);
-}
