@@ -22,9 +22,14 @@ struct MenuRun {
     frontend::GameStart* menu = nullptr;
 
     // With a repository base, the menu asks it for the version as it starts.
-    explicit MenuRun(const std::string& repository = "http://127.0.0.1:9/") {
+    // With a first scene, the run opens there and goes no further by itself.
+    explicit MenuRun(const std::string& repository = "http://127.0.0.1:9/", const char* firstScene = nullptr) {
         engine::Settings::global().setString("modRepository", repository);
         game.world.addSystem<engine::ui::UiSystem>(game.world);
+        if (firstScene) {
+            game.world.loadSceneNow(firstScene);
+            return;
+        }
         game.startUp();
         menu = game.world.findObjectOfType<frontend::GameStart>();
     }
