@@ -103,8 +103,8 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"events::TttService", inScene<events::TttService>(), true},
         {"customrooms::LevelObjectService", inScene<customrooms::LevelObjectService>(), true},
         {"mapgen::RoomRecord", inScene<mapgen::RoomRecord>(), true},
-        {"frontend::AchievementsService", inScene<frontend::AchievementsService>(), false},
-        {"frontend::SettingsService", inScene<frontend::SettingsService>(), false},
+        {"frontend::AchievementsService", inScene<frontend::AchievementsService>(), true},
+        {"frontend::SettingsService", inScene<frontend::SettingsService>(), true},
         {"frontend::LoadingScreenService", inScene<frontend::LoadingScreenService>(), true},
     };
     const std::size_t count = std::size(providers);

@@ -7,7 +7,10 @@
 #include "content/lookup/builtin_content.hpp"
 #include "devices/door_sirens.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
+#include "frontend/api/frontend_services.hpp"
 #include "frontend/menu/menu_mod_run.hpp"
 #include "frontend/scenes/scenes.hpp"
 #include "items/game_scene_parts.hpp"
@@ -25,6 +28,9 @@ engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlaye
         engine::Transform* shake = cameraBody ? cameraBody->find("CameraShake") : nullptr;
         if (!camera || !shake) return;
         player::addPlayerBehaviours({root, cameraBody->gameObject(), shake->gameObject(), camera->gameObject()});
+        // The player's brightness choice, as the view starts.
+        const auto* settings = engine::findProvider<frontend::SettingsService>(root.world());
+        camera->gameObject().addComponent<engine::BrightnessEffect>().intensity = settings ? settings->getBrightnessValue() : 1.0f;
         root.getComponent<player::Health>()->bloodDrops = bloodDrops;
     });
 }

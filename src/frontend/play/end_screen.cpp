@@ -1,5 +1,7 @@
 #include "frontend/play/end_screen.hpp"
 
+#include "frontend/achievements/achievements_menu.hpp"
+
 #include <algorithm>
 
 #include "content/lookup/load_files.hpp"
@@ -68,6 +70,13 @@ engine::Routine EndScreen::ShowStatistics() {
                          {"ALL_ACHIEVEMENTS", engine::text::formatInt(static_cast<long long>(all))}});
     if (rooms) rooms->setActive(false);
     if (Menu) Menu->setActive(true);
+}
+
+void EndScreen::Achievements() {
+    if (!achievements) return;
+    achievements->gameObject().setActive(true);
+    achievements->back_state = "end";
+    if (Menu) Menu->setActive(false);
 }
 
 }  // namespace frontend

@@ -1,5 +1,10 @@
 #include "frontend/play/pause_menu.hpp"
 
+#include <utility>
+
+#include "frontend/achievements/achievements_menu.hpp"
+#include "frontend/settings/settings.hpp"
+
 #include <string>
 
 #include "engine/audio/scene_audio.hpp"
@@ -82,7 +87,29 @@ void PauseMenu::Console() {
         if (b) b->setActive(false);
 }
 
+engine::GameObject* PauseMenu::settingsPanel() {
+    if (!settings)
+        if (auto* panel = world().findObjectOfType<frontend::Settings>(true)) settings = panel->settingsGameObject;
+    return settings.get();
+}
+
+void PauseMenu::Settings() {
+    if (engine::GameObject* panel = settingsPanel()) panel->setActive(true);
+    if (returnButton) returnButton->setActive(true);
+    for (auto& b : buttons)
+        if (b) b->setActive(false);
+}
+
+void PauseMenu::Achievements() {
+    if (!achievements) return;
+    achievements->gameObject().setActive(true);
+    achievements->back_state = "pause";
+    toAchievements_ = true;
+    gameObject().setActive(false);
+}
+
 void PauseMenu::Return() {
+    if (engine::GameObject* panel = settingsPanel()) panel->setActive(false);
     if (returnButton) returnButton->setActive(false);
     if (consoleView) consoleView->setActive(false);
     for (auto& b : buttons)
@@ -107,9 +134,12 @@ void PauseMenu::onEnable() {
     if (hub) hub->RunHiding();
     if (hiding) {
         // Refused: the close step runs, the game goes on.
+        keptPaused_ = false;
         gameObject().setActive(false);
         return;
     }
+    // Back from the achievements menu the game is still paused and held.
+    if (std::exchange(keptPaused_, false)) return;
     engine::pauseAllSourcesExcept(w, kKeepsPlaying);
     if (input) input->setActive(false);
     w.setTimeScale(0);
@@ -119,6 +149,11 @@ void PauseMenu::onEnable() {
 void PauseMenu::onDisable() {
     engine::World& w = world();
     label(save.get(), "Save", engine::Color::white());
+    // Under the achievements menu the game stays as the pause menu left it.
+    if (std::exchange(toAchievements_, false)) {
+        keptPaused_ = true;
+        return;
+    }
     w.setTimeScale(1);
     if (input) input->setActive(true);
     engine::resumeAllSourcesExcept(w, kKeepsPlaying);
