@@ -151,6 +151,7 @@ TEST_F(RefinerPlay, AKeycardPutInTheIntakeComesOutRefinedOnFine) {
         if (!before.contains(item)) made.insert(item->prefab);
     ASSERT_EQ(made.size(), 1u) << testing::PrintToString(made) << testing::PrintToString(log.lines());
     EXPECT_TRUE(std::set<std::string>({"key3", "mastercard", "playingcard"}).contains(*made.begin())) << *made.begin();
+    EXPECT_EQ(lyingNear(machine->toSpawn->transform().position(), 1.5f), made) << "it lies in the output booth";
     EXPECT_TRUE(lyingNear(intake, 2.5f).empty()) << "the card went into the machine";
     EXPECT_EQ(key->rotationZ, 0.0f) << "the key turned back";
     EXPECT_EQ(machine->getItemsRefined(), 1);

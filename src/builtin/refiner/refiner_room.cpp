@@ -16,6 +16,7 @@ namespace builtin {
 namespace {
 
 constexpr float kWall = 0.15f;
+constexpr float kFloorDepth = 1.0f;
 constexpr engine::Vec3 kKnobGrip{0.22f, 0.22f, 0.08f};
 constexpr engine::Vec3 kKnobPointer{0.04f, 0.14f, 0.1f};
 constexpr engine::Vec3 kKeyBow{0.1f, 0.16f, 0.08f};
@@ -51,12 +52,13 @@ engine::GameObject& addBooth(engine::GameObject& root, const char* name, const B
     addPart(o, "Right", {(s.x - kWall) / 2, s.y / 2, 0}, {kWall, s.y, s.z}, walls.side, look.wall, true);
     addPart(o, "Back", {0, s.y / 2, (s.z - kWall) / 2}, {s.x, s.y, kWall}, walls.back, look.wall, true);
     addPart(o, "Roof", {0, s.y - kWall / 2, 0}, {s.x, kWall, s.z}, walls.roof, look.wall, true);
-    // A slab just under the room's floor: what falls in the booth, a keycard a
-    // centimetre thick among it, comes to rest on it rather than sink through the
-    // floor's one-sided surface.
+    // A deep block under the room's floor: what falls in the booth, a keycard a
+    // centimetre thick among it, moves further in a step than the floor's
+    // surface is thick and would pass through it; from the block it is pushed
+    // back up.
     engine::GameObject& floor = o.createChild("Floor");
-    floor.transform().setLocalPosition({0, -kWall / 2, 0});
-    floor.addComponent<engine::BoxCollider>().setSize({s.x, kWall, s.z});
+    floor.transform().setLocalPosition({0, -kFloorDepth / 2, 0});
+    floor.addComponent<engine::BoxCollider>().setSize({s.x, kFloorDepth, s.z});
     engine::GameObject& copy = root.world().instantiate(look.door, &o.transform());
     copy.transform().setLocalPosition({0, 0, -s.z / 2});
     for (auto* button : copy.getComponentsInChildren<devices::testhand>(true)) button->gameObject().setActive(false);
