@@ -6,6 +6,7 @@
 #include "devices/door_script.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/providers.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/log.hpp"
@@ -28,6 +29,8 @@ void ZEV914::start() {
     openBooths();
     soundPlayed = false;
 }
+
+void ZEV914::describeFields(engine::FieldTable& f) const { f.add("itemsRefined", &ZEV914::itemsRefined); }
 
 void ZEV914::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();

@@ -66,6 +66,7 @@ public:
     bool getWorking() const override { return working; }
 
     void start() override;
+    void describeFields(engine::FieldTable& f) const override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
