@@ -45,7 +45,6 @@ public:
     // The interactive object the on-screen hand points at, or none.
     engine::Handle<engine::GameObject> usehand;
     int UseKeyCard = 0;
-    int itemsRefined = 0;
     int roomsCount = 0;
     int roomsFounded = 0;
     // The pop-up line.

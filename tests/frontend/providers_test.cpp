@@ -20,6 +20,7 @@
 #include "items/api/world_items.hpp"
 #include "mapgen/api/room_record.hpp"
 #include "player/api/player_services.hpp"
+#include "refiner/api/refiner_services.hpp"
 #include "save/api/loaded_level_hand_over.hpp"
 #include "save/api/save_services.hpp"
 #include "story/api/gate_services.hpp"
@@ -106,6 +107,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"frontend::AchievementsService", inScene<frontend::AchievementsService>(), true},
         {"frontend::SettingsService", inScene<frontend::SettingsService>(), true},
         {"frontend::LoadingScreenService", inScene<frontend::LoadingScreenService>(), true},
+        {"refiner::ZEV914Service", inScene<refiner::ZEV914Service>(), true},
     };
     const std::size_t count = std::size(providers);
     look(providers, count);

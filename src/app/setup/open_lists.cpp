@@ -6,6 +6,7 @@
 #include "builtin/items/item_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
+#include "builtin/refiner/refiner_room.hpp"
 #include "builtin/rooms/room_template.hpp"
 #include "builtin/squad/squad_template.hpp"
 #include "creatures/console_words.hpp"
@@ -19,6 +20,7 @@
 #include "frontend/scenes/scenes.hpp"
 #include "items/game_scene_parts.hpp"
 #include "player/game_scene_parts.hpp"
+#include "refiner/api/refiner_services.hpp"
 #include "save/game/game_members.hpp"
 #include "save/game/scene_parts.hpp"
 #include "squad/game_scene_parts.hpp"
@@ -34,6 +36,7 @@ void addCullingKinds(world::CullingKinds& kinds) {
     kinds.add("Lever", world::culledAs<devices::LeverService>(CullingKind::Lever));
     kinds.add("LeverRay", world::culledAs<devices::LeverRayService>(CullingKind::LeverRay));
     kinds.add("RoomEvent", world::holdsItsRoom(&events::RoomEventService::eventRunning));
+    kinds.add("ZEV914", world::holdsItsRoom(&refiner::ZEV914Service::getWorking));
 }
 
 // In the order the console's help lists them. A subsystem that lands puts its
@@ -86,6 +89,7 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("items", builtin::buildItems);
     kinds.add("creatures", builtin::buildCreatures);
     kinds.add("squad", builtin::buildSquad);
+    kinds.add("refiner", builtin::buildRefiner);  // fits the machine into its room
     return kinds;
 }
 

@@ -12,6 +12,7 @@
 #include "player/health.hpp"
 #include "player/motion_blur.hpp"
 #include "player/stamina.hpp"
+#include "refiner/api/refiner_services.hpp"
 #include "squad/api/squad_services.hpp"
 #include "world/room_templates.hpp"
 
@@ -68,7 +69,7 @@ void addGameMembers(SavedMembers& m) {
     // The hub before anything that reads its flags when restored.
     m.add("mapSeed", {single<world::RoomTemplates>(), "GeneratorSeed", {}});
     m.add("lczlockdown", {single<world::RoomTemplates>(), "lczlockdown", {}});
-    m.add("refinedItems", {single<world::RoomTemplates>(), "itemsRefined", atLeast(0)});
+    m.add("refinedItems", {single<refiner::ZEV914Service>(), "itemsRefined", atLeast(0)});
     m.add("roomsCount", {single<world::RoomTemplates>(), "roomsCount", atLeast(0)});
     m.add("roomsFounded", {single<world::RoomTemplates>(), "roomsFounded", atLeast(0)});
     m.add("ntf_spawned", {single<squad::SquadArrivalService>(), "ntf_spawned", {}});

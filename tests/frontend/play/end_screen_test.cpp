@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.hpp"
 #include "frontend/console/console_state.hpp"
 #include "play_scene.hpp"
+#include "testkit/refiner/fake_refiner.hpp"
 #include "world/music/ambience.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ struct EndScene {
         ambience = &music;
         p.s.hub->roomsCount = 10;
         p.s.hub->roomsFounded = 4;
-        p.s.hub->itemsRefined = 3;
+        p.s.world.createObject("914").addComponent<testkit::FakeRefiner>().itemsRefined = 3;
         p.step();
     }
     const std::string& text() const { return end.Text->text; }
