@@ -3,6 +3,7 @@
 #include "builtin/animations/animation_description.hpp"
 #include "builtin/creatures/creature_template.hpp"
 #include "builtin/doors/door_template.hpp"
+#include "builtin/events/event_rooms.hpp"
 #include "builtin/items/item_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
@@ -11,6 +12,8 @@
 #include "creatures/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
+#include "events/event_scripts.hpp"
+#include "events/room2closets.hpp"
 #include "events/hand_icons.hpp"
 #include "frontend/console/console_commands.hpp"
 #include "frontend/console/console_words.hpp"
@@ -73,6 +76,13 @@ void fillOpenLists(engine::World& world) {
     save::addGameMembers(world.findOrProvide<save::SavedMembers>());
 }
 
+// The scripts a room description may name for its room's event.
+events::EventScripts eventScripts() {
+    events::EventScripts scripts;
+    scripts.add("room2closets", events::room2closets::script());
+    return scripts;
+}
+
 builtin::DescriptionBuilders descriptionBuilders() {
     builtin::DescriptionBuilders kinds;
     kinds.add("animations", builtin::buildAnimations);  // the rooms' elevator doors move by its controllers
@@ -82,6 +92,7 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("drinks", builtin::buildDrinks);
     kinds.add("items", builtin::buildItems);
     kinds.add("creatures", builtin::buildCreatures);
+    kinds.add("events", builtin::eventRoomsBuilder(eventScripts()));  // fits out the rooms
     return kinds;
 }
 
