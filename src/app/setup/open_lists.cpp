@@ -14,6 +14,7 @@
 #include "events/api/event_services.hpp"
 #include "events/event_scripts.hpp"
 #include "events/room2closets.hpp"
+#include "events/room2elevator.hpp"
 #include "events/hand_icons.hpp"
 #include "frontend/console/console_commands.hpp"
 #include "frontend/console/console_words.hpp"
@@ -80,6 +81,7 @@ void fillOpenLists(engine::World& world) {
 events::EventScripts eventScripts() {
     events::EventScripts scripts;
     scripts.add("room2closets", events::room2closets::script());
+    scripts.add("room2elevator", events::room2elevator::script());
     return scripts;
 }
 
