@@ -9,7 +9,10 @@
 #include "customrooms/level_object.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
+#include "devices/door_script.hpp"
 #include "events/room2closets.hpp"
+#include "events/room2elevator.hpp"
+#include "events/room2gw.hpp"
 #include "facility_run.hpp"
 #include "world/culling/enable_disable.hpp"
 
@@ -82,6 +85,56 @@ TEST(FacilityEvents, TheClosetEventPlaysOnceWhenThePlayerWalksIn) {
     r.enter(*closets);
     r.world().runFor(5);
     EXPECT_EQ(r.starts("Escape1", "Escape1"), 1);
+}
+
+TEST(FacilityEvents, TheElevatorCorridorPlaysItsVariantOnceAndTheTunnelItsScareOnce) {
+    EventRun& r = run();
+    engine::GameObject* elevator = r.room("room2elevator");
+    ASSERT_TRUE(elevator);
+    auto* identity = elevator->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity && identity->Event);
+    r.enter(*elevator);
+    r.world().runFor(1);
+    const int variant = identity->EventState;
+    EXPECT_GE(variant, 1);
+    EXPECT_LE(variant, 4);
+    r.world().runFor(40);
+    if (variant == 1) {
+        EXPECT_EQ(identity->EventState, events::room2elevator::kFinished);
+        EXPECT_EQ(r.starts("Killer", "Room2ElevatorDeath"), 1);
+    } else {
+        EXPECT_EQ(identity->EventState, variant) << "a static scene keeps its variant";
+    }
+    EXPECT_EQ(identity->Event->getComponent<events::room2elevator>(), nullptr) << "the script is gone once it has run";
+
+    engine::GameObject* tunnel = r.room("room2tunnel");
+    ASSERT_TRUE(tunnel);
+    auto* tunnelIdentity = tunnel->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(tunnelIdentity && tunnelIdentity->Event);
+    r.enter(*tunnel);
+    r.world().runFor(4);
+    const int scares = r.starts("TunnelBurst", "TunnelBurst") + r.starts("LightSwitch", "LightSwitch");
+    EXPECT_EQ(scares, 1) << "the burst or the flicker, once";
+    EXPECT_EQ(tunnelIdentity->EventState, r.starts("TunnelBurst", "TunnelBurst") ? 2 : 0);
+}
+
+TEST(FacilityEvents, TheAirlockVentsAtEachEntryAndHandsItsDoorsBack) {
+    EventRun& r = run();
+    engine::GameObject* airlock = r.room("room2gw_b");
+    ASSERT_TRUE(airlock);
+    auto* gw = airlock->getComponentInChildren<events::room2gw>(true);
+    ASSERT_TRUE(gw);
+    r.enter(*airlock);
+    r.world().runFrames(2);
+    EXPECT_TRUE(gw->started);
+    ASSERT_TRUE(gw->door01 && gw->door02 && gw->door01 != gw->door02) << "the cycle found the room's two doors";
+    const bool wasOpen1 = !gw->door01->opened, wasOpen2 = !gw->door02->opened;
+    r.world().runFor(9);
+    EXPECT_FALSE(gw->started);
+    EXPECT_EQ(gw->door01->opened, wasOpen1);
+    EXPECT_EQ(gw->door02->opened, wasOpen2);
+    EXPECT_EQ(r.starts("Alarm", "Alarm5"), 1);
+    EXPECT_EQ(r.starts("Hiss", "Airlock"), 1);
 }
 
 }  // namespace

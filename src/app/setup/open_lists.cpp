@@ -15,6 +15,10 @@
 #include "events/event_scripts.hpp"
 #include "events/room2closets.hpp"
 #include "events/room2elevator.hpp"
+#include "events/room2gw.hpp"
+#include "events/room2poffices2.hpp"
+#include "events/room2tunnel2.hpp"
+#include "events/tunnel2.hpp"
 #include "events/hand_icons.hpp"
 #include "frontend/console/console_commands.hpp"
 #include "frontend/console/console_words.hpp"
@@ -82,6 +86,10 @@ events::EventScripts eventScripts() {
     events::EventScripts scripts;
     scripts.add("room2closets", events::room2closets::script());
     scripts.add("room2elevator", events::room2elevator::script());
+    scripts.add("room2poffices2", events::room2poffices2::script());
+    scripts.add("room2gw", events::room2gw::script());
+    scripts.add("room2tunnel2", events::room2tunnel2::script());
+    scripts.add("tunnel2", events::tunnel2::script());
     return scripts;
 }
 

@@ -43,6 +43,13 @@ void readEvent(DescriptionReader& r, const Json& j, EventRoomDescription& e, con
         r.vec3(v, "size", volume.size, kReach, at);
         if (!(volume.size.x > 0 && volume.size.y > 0 && volume.size.z > 0)) r.fail(at, "a volume's size must be positive");
     }
+    for (const Json& m : *r.list(j, "emitters", kMaxParts, at)) {
+        EventEmitterSpec& emitter = e.emitters.emplace_back();
+        r.text(m, "name", emitter.name, at);
+        r.vec3(m, "at", emitter.at, kReach, at);
+        r.vec3(m, "aim", emitter.aim, 360, at);
+        r.flag(m, "hidden", emitter.hidden, at);
+    }
 }
 
 }  // namespace

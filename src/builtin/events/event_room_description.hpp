@@ -29,9 +29,17 @@ struct EventSoundSpec {
     bool loop = false;
 };
 
+// A trigger box; unnamed, it is the script host's own.
 struct EventVolumeSpec {
     std::string name;
     engine::Vec3 at, size{1, 1, 1};
+};
+
+// A smoke emitter; its own +z, turned by aim (Euler degrees), is where the smoke goes.
+struct EventEmitterSpec {
+    std::string name;
+    engine::Vec3 at, aim;
+    bool hidden = false;
 };
 
 struct EventRoomDescription {
@@ -42,6 +50,7 @@ struct EventRoomDescription {
     std::vector<EventPointSpec> points;
     std::vector<EventSoundSpec> sounds;
     std::vector<EventVolumeSpec> volumes;
+    std::vector<EventEmitterSpec> emitters;
 };
 
 // {"events": [...]}; none with the reason for anything malformed or out of range.

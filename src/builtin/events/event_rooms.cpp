@@ -9,6 +9,7 @@
 #include "customrooms/level_object.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "engine/render/renderers.hpp"
 #include "events/event_frame.hpp"
 #include "world/triggers/events.hpp"
@@ -58,11 +59,25 @@ void addParts(engine::GameObject& host, const EventModel& model) {
         source.setLoop(sound.loop);
     }
     for (const EventVolumeSpec& volume : model.event.volumes) {
-        engine::GameObject& o = host.createChild(volume.name);
-        place(o, volume.at, 0);
-        auto& box = o.addComponent<engine::BoxCollider>();
+        // The unnamed volume is the host's own: its entries reach the script.
+        engine::GameObject* o = &host;
+        if (!volume.name.empty()) place(*(o = &host.createChild(volume.name)), volume.at, 0);
+        auto& box = o->addComponent<engine::BoxCollider>();
         box.setIsTrigger(true);
         box.setSize(volume.size);
+        if (volume.name.empty()) box.setCenter(volume.at);
+    }
+    for (const EventEmitterSpec& emitter : model.event.emitters) {
+        engine::GameObject& o = host.createChild(emitter.name);
+        place(o, emitter.at, 0);
+        o.transform().setLocalEulerAngles(emitter.aim);
+        auto& smoke = o.addComponent<engine::ParticleEmitter>();
+        smoke.startSpeed = 1.5f;
+        smoke.startSize = 0.9f;
+        smoke.startColor = engine::Color{0.8f, 0.8f, 0.82f, 0.35f};
+        smoke.emissionRate = 25;
+        smoke.coneAngle = 20;
+        if (emitter.hidden) o.setActive(false);
     }
 }
 
