@@ -13,6 +13,8 @@
 #include "events/room2closets.hpp"
 #include "events/room2elevator.hpp"
 #include "events/room2gw.hpp"
+#include "world/pocket/pocket_dimension_trigger.hpp"
+#include "world/room_templates.hpp"
 #include "facility_run.hpp"
 #include "world/culling/enable_disable.hpp"
 
@@ -135,6 +137,36 @@ TEST(FacilityEvents, TheAirlockVentsAtEachEntryAndHandsItsDoorsBack) {
     EXPECT_EQ(gw->door02->opened, wasOpen2);
     EXPECT_EQ(r.starts("Alarm", "Alarm5"), 1);
     EXPECT_EQ(r.starts("Hiss", "Airlock"), 1);
+}
+
+TEST(FacilityEvents, ThePocketDimensionDealsOneWayOutThatLeadsBackIntoTheFacility) {
+    EventRun& r = run();
+    engine::GameObject* pd = nullptr;  // placed apart from the grid
+    for (engine::GameObject* o : r.world().allObjects())
+        if (o->name() == "room2pd") pd = o;
+    ASSERT_TRUE(pd);
+    r.enter(*pd);
+    r.world().runFrames(10);
+    EXPECT_EQ(r.world().findObjectOfType<world::RoomTemplates>()->roomName, "room2pd");
+    world::PocketDimensionTrigger* exit = nullptr;
+    int exits = 0, dealt = 0;
+    for (auto* passage : pd->getComponentsInChildren<world::PocketDimensionTrigger>()) {
+        exits += passage->exit;
+        dealt += passage->exit || passage->point;
+        if (passage->exit) exit = passage;
+    }
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(dealt, 8) << "every passage leads somewhere";
+    ASSERT_TRUE(exit);
+
+    r.player->transform().setPosition(exit->transform().position());
+    r.world().runFrames(5);
+    const Vec3 at = r.player->transform().position();
+    EXPECT_GT(engine::distance(at, pd->transform().position()), 30) << "out of the dimension";
+    bool onAnExitPoint = false;
+    for (engine::GameObject* point : r.world().findGameObjectsWithTag("PDTeleport"))
+        onAnExitPoint |= engine::distance(point->transform().position(), at) < 1.5f;
+    EXPECT_TRUE(onAnExitPoint);
 }
 
 }  // namespace

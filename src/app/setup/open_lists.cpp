@@ -13,9 +13,13 @@
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
 #include "events/event_scripts.hpp"
+#include "events/pd_teleport.hpp"
+#include "events/pd_trenches.hpp"
+#include "events/pocket_dimension.hpp"
 #include "events/room2closets.hpp"
 #include "events/room2elevator.hpp"
 #include "events/room2gw.hpp"
+#include "events/room2pdkill.hpp"
 #include "events/room2poffices2.hpp"
 #include "events/room2tunnel2.hpp"
 #include "events/tunnel2.hpp"
@@ -90,6 +94,11 @@ events::EventScripts eventScripts() {
     scripts.add("room2gw", events::room2gw::script());
     scripts.add("room2tunnel2", events::room2tunnel2::script());
     scripts.add("tunnel2", events::tunnel2::script());
+    scripts.add("PocketDimension", events::PocketDimension::script());
+    scripts.add("PDtrenches", events::PDtrenches::script());
+    scripts.add("PDTeleport", events::PDTeleportPoint::script());
+    scripts.add("room2pdkill", events::room2pdkill::script(true, "Impact"));
+    scripts.add("room2pdkillHorror", events::room2pdkill::script(false, "Horror8"));
     return scripts;
 }
 
