@@ -20,6 +20,7 @@ public:
     virtual void setRoomID(const std::string& text) = 0;
     // The room event's progress; 0 before it has begun.
     virtual int getEventState() const = 0;
+    virtual void setEventState(int state) = 0;
     // The room's event object, or none.
     virtual engine::GameObject* getEvent() const = 0;
 };

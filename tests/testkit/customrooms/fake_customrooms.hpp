@@ -17,6 +17,7 @@ struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {
     const std::string& getRoomID() const override { return RoomID; }
     void setRoomID(const std::string& text) override { RoomID = text; }
     int getEventState() const override { return EventState; }
+    void setEventState(int state) override { EventState = state; }
     engine::GameObject* getEvent() const override { return Event.get(); }
 };
 
