@@ -45,6 +45,22 @@ void room079::start() {
     RunEventStep(state());
 }
 
+void room079::update() {
+    if (!door && doorAt) takeDoorFromItsPlace();
+}
+
+void room079::takeDoorFromItsPlace() {
+    constexpr float kReach = 0.5f;
+    const engine::Vec3 at = doorAt->transform().position();
+    for (devices::DoorScript* d : world().findObjectsOfType<devices::DoorScript>(true)) {
+        if (engine::distance(d->transform().position(), at) > kReach) continue;
+        door = d;
+        const int s = state();
+        if (s == 0 || s == 1) connectDoor(s == 1);
+        return;
+    }
+}
+
 void room079::RunEventStep(int s) {
     switch (s) {
         case 0:

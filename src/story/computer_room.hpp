@@ -30,6 +30,9 @@ public:
     bool RDC = true;           // remote door control is on
     bool GateBPlayed = false;  // this component has played the unlocking line
     engine::Handle<devices::DoorScript> door;
+    // Where a generated level puts the room's door; the door is taken from
+    // there once it stands, after the room has started.
+    engine::Handle<engine::GameObject> doorAt;
     engine::Handle<engine::AudioSource> GateBOpened;
     engine::Handle<engine::AudioSource> Message079;
     engine::Handle<engine::GameObject> GateADoor, GateBDoor;
@@ -42,6 +45,7 @@ public:
     int state() const;
 
     void start() override;
+    void update() override;
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
@@ -49,6 +53,7 @@ private:
     void connectDoor(bool connect);
     void showImage(int shown);
     void unlockExits();
+    void takeDoorFromItsPlace();
 };
 
 }  // namespace story

@@ -7,6 +7,7 @@
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/rooms/room_template.hpp"
+#include "builtin/story/story_template.hpp"
 #include "creatures/console_words.hpp"
 #include "creatures/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
@@ -84,6 +85,7 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("drinks", builtin::buildDrinks);
     kinds.add("items", builtin::buildItems);
     kinds.add("creatures", builtin::buildCreatures);
+    kinds.add("story", builtin::buildStory);  // fits rooms, doors and devices the kinds before it built
     return kinds;
 }
 
