@@ -87,7 +87,9 @@ TEST(GateBExit, AnEnabledWarheadDetonatesAt86point5AndEndsWithEndingThree) {
     const std::vector<double> shakeTimes{0.1, 2.5, 16.5, 25.5, 26.8, 29.5};
     std::vector<std::pair<float, float>> shakes;
     for (const auto& k : s.shake->shakes) {
-        if (shakes.size() < shakeTimes.size()) EXPECT_NEAR(k.at - t0, shakeTimes[shakes.size()], 0.05);
+        if (shakes.size() < shakeTimes.size()) {
+            EXPECT_NEAR(k.at - t0, shakeTimes[shakes.size()], 0.05);
+        }
         shakes.emplace_back(k.amount, k.duration);
     }
     EXPECT_EQ(shakes, (std::vector<std::pair<float, float>>{{0.5f, 0.3f}, {0.5f, 0.2f}, {3, 2.5f}, {2, 1.5f}, {2.5f, 2}, {4, 2}}));

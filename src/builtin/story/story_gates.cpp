@@ -38,7 +38,6 @@ engine::Animation& animationOn(engine::GameObject& o, const engine::AnimationCli
 void fitGateA(const FittedRoom& room) {
     const auto& clips = room.model().clips;
     room.doorAt("ContDoor", "GateAContDoor", false);
-    engine::GameObject& surface = room["Surface"];
     auto& gate = room["Kill"].addComponent<story::gateA>();
     engine::GameObject& creature = room["Creature"];
     gate.zev106 = &animationOn(creature, clips.at("106GateWalk"));
@@ -77,9 +76,11 @@ void fitGateA(const FittedRoom& room) {
     end.canvas = &overlay;
     end.mtf = &room["Squad"];
     end.mtf->setActive(false);
-    // The surface is in play from the player's arrival in the upper cabin.
-    room["Area"].addComponent<world::TriggerGameObjects>().gObject = &surface;
-    surface.setActive(false);
+    // The scene starts with the player's arrival in the upper cabin; the rest of
+    // the surface stands from the beginning, culled with the facility.
+    engine::GameObject& scene = room["Kill"];
+    room["Area"].addComponent<world::TriggerGameObjects>().gObject = &scene;
+    scene.setActive(false);
     room.openLandingHalls();
 }
 
