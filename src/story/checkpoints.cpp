@@ -1,16 +1,13 @@
 #include "story/checkpoints.hpp"
 
 #include "customrooms/api/level_object_service.hpp"
-#include "devices/player_sound.hpp"
-#include "content/lookup/load_files.hpp"
 #include "engine/anim/animation.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
 #include "frontend/api/frontend_services.hpp"
 #include "squad/api/squad_services.hpp"
-#include "world/room_templates.hpp"
 
 namespace story {
 
@@ -56,21 +53,9 @@ void checkpoint1::describeMethods(engine::MethodTable& m) const {
     m.add("Wait", &checkpoint1::Wait);
 }
 
-void checkpoint2::onTriggerEnter(engine::Collider&) {
-    engine::World& w = world();
-    auto* hub = w.findObjectOfType<world::RoomTemplates>();
-    if (!hub || hub->ntf_spawned) return;
-    const content::GameModSounds* sounds = devices::activeSounds(w);
-    // A content set without announcements brings the squad in silently.
-    const engine::AudioClipPtr arrival =
-        sounds && !sounds->mtfAnnouncmentSFX.empty() ? sounds->mtfAnnouncmentSFX.front() : nullptr;
-    if (hub->ntfSource) hub->ntfSource->setClip(arrival);
-    for (engine::GameObject* soldier : w.findGameObjectsWithTag("MTF1"))
-        if (auto* behaviour = soldier->getComponent<squad::NTFAI_improvedService>())
-            engine::componentOf(behaviour)->setEnabled(true);
-    hub->ntf_spawned = true;
-    if (auto* announcements = engine::findProvider<squad::NTFAnnouncmentService>(w)) announcements->StartNTF();
-    if (hub->ntfSource && arrival) hub->ntfSource->play();
+// The squad decides whose passage brings it in, and only once.
+void checkpoint2::onTriggerEnter(engine::Collider& other) {
+    if (auto* arrival = engine::findProvider<squad::SquadArrivalService>(world())) arrival->Arrive(other.gameObject());
 }
 
 }  // namespace story

@@ -34,7 +34,7 @@ private:
     void vanish();
 };
 
-// The second checkpoint: whatever first walks in brings the armed squad in.
+// The second checkpoint: the armed squad arrives through it.
 class checkpoint2 : public engine::Component {
 public:
     void onTriggerEnter(engine::Collider& other) override;

@@ -76,37 +76,14 @@ TEST(FirstCheckpoint, ARoomAlreadySeenNeverShowsTheFigure) {
     EXPECT_TRUE(s.achievements->granted.empty());
 }
 
-TEST(SecondCheckpoint, WhateverWalksInFirstBringsTheSquadInOnce) {
+TEST(SecondCheckpoint, TellsTheSquadOfEveryBodyThatWalksIn) {
     StoryScene s;
-    s.sounds().mtfAnnouncmentSFX = {clip("Announc"), clip("AnnouncAfter1")};
-    auto& ntf = s.source("ntfSource");
-    s.hub->ntfSource = &ntf;
-    auto& announcements = s.world.createObject("NTFAnnouncment").addComponent<FakeAnnouncements>();
-    std::vector<FakeSoldier*> soldiers;
-    for (int i = 0; i < 2; ++i) {
-        auto& o = s.world.createObject("mtf");
-        o.setTag("MTF1");
-        soldiers.push_back(&o.addComponent<FakeSoldier>());
-        soldiers.back()->setEnabled(false);
-    }
+    auto& arrival = s.world.createObject("Squad").addComponent<FakeSquadArrival>();
     auto& volume = s.world.createObject("checkpoint2").addComponent<story::checkpoint2>();
     auto& creature = s.world.createObject("Creature").addComponent<engine::BoxCollider>();
     volume.onTriggerEnter(creature);
     volume.onTriggerEnter(*s.playerBody);
-    s.world.runFrames(1);
-    EXPECT_TRUE(s.hub->ntf_spawned);
-    for (auto* soldier : soldiers) EXPECT_TRUE(soldier->enabled());
-    EXPECT_EQ(announcements.starts, 1);
-    EXPECT_EQ(s.clipsStartedOn("ntfSource"), std::vector<std::string>{"Announc"});
-}
-
-TEST(SecondCheckpoint, WithoutAnnouncementsTheSquadArrivesSilently) {
-    StoryScene s;
-    s.hub->ntfSource = &s.source("ntfSource");
-    s.world.createObject("checkpoint2").addComponent<story::checkpoint2>().onTriggerEnter(*s.playerBody);
-    s.world.runFrames(1);
-    EXPECT_TRUE(s.hub->ntf_spawned);
-    EXPECT_TRUE(s.clipsStartedOn("ntfSource").empty());
+    EXPECT_EQ(arrival.passages, 2);
 }
 
 }  // namespace
