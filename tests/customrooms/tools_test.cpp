@@ -76,7 +76,7 @@ TEST_F(Tools, TheMultiToolRunsItsIdsInTurnAndACycleEndsItsPass) {
 TEST_F(Tools, TeleportPutsTheLastMatchOfTheFirstIdOnTheSecondAndFailsWithoutIt) {
     place({objectRecord("TELEPORTTOOL", "tp", {"l", "box", "spot"}), objectRecord("TELEPORTTOOL", "lost", {"m", "box", "none"}),
            objectRecord("Trigger", "box", {"first"}, {1, 0, 0}), objectRecord("Trigger", "box", {"second"}, {2, 0, 0}),
-           objectRecord("Trigger", "spot", {"spot"}, {7, 1, 3}, {0, 45, 0})});
+           objectRecord("Trigger", "spot", {"early"}, {-9, 0, 0}), objectRecord("Trigger", "spot", {"spot"}, {7, 1, 3}, {0, 45, 0})});
     EXPECT_THROW(run("lost"), std::runtime_error);
     EXPECT_EQ(at("Trigger(second)").x, 2);
     run("tp");
