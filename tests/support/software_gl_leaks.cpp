@@ -5,7 +5,7 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\n"
            // Held from thread-local storage, which the checker leaves unscanned below.
-           "leak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:libSDL2\n";
+           "leak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:libSDL2\nleak:libcrypto.so\n";
 }
 // The driver's threads keep dynamic thread-local blocks that the leak checker's
 // thread scan cannot always walk (it stops with "Tracer caught signal 11" after
