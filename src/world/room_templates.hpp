@@ -61,8 +61,6 @@ public:
     // Set when a player has hidden next to a creature for too long; the pause menu reads it.
     bool stopHiding = false;
     engine::Handle<engine::AudioSource> stopHidingSource;
-    std::vector<engine::SpritePtr> roomSprites;
-    engine::Handle<engine::GameObject> roomSprite;
     // One entry per disease; 0 is healthy.
     std::array<float, 6> ZEV1025state{};
     std::vector<std::shared_ptr<items::ZEV294CupsType>> zev294;

@@ -5,6 +5,8 @@
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 #include "content/lookup/builtin_content.hpp"
+#include "customrooms/room_decals.hpp"
+#include "customrooms/room_loader.hpp"
 #include "devices/door_sirens.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/providers.hpp"
@@ -45,6 +47,15 @@ std::vector<engine::SpritePtr> bloodDropPictures(const builtin::BuiltinSet& set)
     return pictures;
 }
 
+// The decals rooms scatter with the built-in content set: the same five pictures a mod gives.
+customrooms::RoomDecals builtinDecals(const builtin::BuiltinSet& set) {
+    customrooms::RoomDecals decals;
+    decals.roomSprite = customrooms::decalTemplate();
+    for (const char* name : {"decal1.png", "decal2.png", "decal3.png", "decal4.png", "decal8.png"})
+        if (engine::TexturePtr texture = set.assets().texture(name)) decals.roomSprites.push_back(engine::makeSprite(texture));
+    return decals;
+}
+
 }  // namespace
 
 const builtin::BuiltinSet* builtinSet(bool withAssets, std::string* error) {
@@ -72,6 +83,7 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
     // Clips that scenes hand to what plays them, as the wake-up's.
     world.provide<builtin::AnimationSet>(set.animations());
     world.provide<content::ItemIconPort>(std::make_shared<items::ItemScriptIcons>());
+    world.provide<customrooms::RoomDecals>(builtinDecals(set));
     // Each game's hub gets drinks of its own world, never shared with another.
     auto& drinks = world.provide<items::DrinkList>();
     for (const items::ZEV294CupsType& drink : set.drinks()) drinks.drinks.push_back(std::make_shared<items::ZEV294CupsType>(drink));
@@ -83,6 +95,7 @@ void setUpGame(engine::World& world) {
     world.provide<content::DoorSirenPort>(std::make_shared<devices::DoorSirens>());
     world.provide<save::SavedGamesPort>(std::make_shared<SavedGameFiles>());
     world.provide<content::ModRunPort>(std::make_shared<frontend::MenuModRun>());
+    world.provide<content::CustomRoomPort>(std::make_shared<customrooms::LoadedRooms>());
     frontend::registerScenes(world);
 }
 

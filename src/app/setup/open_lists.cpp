@@ -13,6 +13,7 @@
 #include "builtin/story/story_template.hpp"
 #include "creatures/console_words.hpp"
 #include "creatures/game_scene_parts.hpp"
+#include "customrooms/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
 #include "events/endroom.hpp"
@@ -95,6 +96,7 @@ void fillOpenLists(engine::World& world) {
     squad::addSceneParts(parts);
     events::addSceneParts(parts);
     items::addSceneParts(parts);
+    customrooms::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
     save::addSceneParts(parts);
     save::addGameMembers(world.findOrProvide<save::SavedMembers>());
