@@ -38,7 +38,6 @@ public:
     void setEventState(int value) override { EventState = value; }
     const std::string& getObjectID() const override { return ObjectID; }
     engine::GameObject* getEvent() const override { return Event.get(); }
-    const std::string& getObjectID() const override { return ObjectID; }
     save::SaveableLevelObject GetSaveObject() const override;
     void ActivateEvent() override;
 

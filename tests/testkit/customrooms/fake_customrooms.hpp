@@ -21,10 +21,7 @@ struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {
     std::string ObjectID;
     const std::string& getObjectID() const override { return ObjectID; }
     engine::GameObject* getEvent() const override { return Event.get(); }
-    std::string ObjectID;
     int activations = 0;
-    void setEventState(int value) override { EventState = value; }
-    const std::string& getObjectID() const override { return ObjectID; }
     save::SaveableLevelObject GetSaveObject() const override {
         save::SaveableLevelObject record;
         record.id = ObjectID;
