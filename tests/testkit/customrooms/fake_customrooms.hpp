@@ -17,9 +17,6 @@ struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {
     const std::string& getRoomID() const override { return RoomID; }
     void setRoomID(const std::string& text) override { RoomID = text; }
     int getEventState() const override { return EventState; }
-    void setEventState(int value) override { EventState = value; }
-    std::string ObjectID;
-    const std::string& getObjectID() const override { return ObjectID; }
     engine::GameObject* getEvent() const override { return Event.get(); }
     int activations = 0;
     save::SaveableLevelObject GetSaveObject() const override {
