@@ -35,7 +35,9 @@ public:
     const std::string& getRoomID() const override { return RoomID; }
     void setRoomID(const std::string& text) override { RoomID = text; }
     int getEventState() const override { return EventState; }
+    void setEventState(int value) override { EventState = value; }
     engine::GameObject* getEvent() const override { return Event.get(); }
+    const std::string& getObjectID() const override { return ObjectID; }
     save::SaveableLevelObject GetSaveObject() const override;
     void ActivateEvent() override;
 

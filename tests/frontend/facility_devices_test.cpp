@@ -135,7 +135,8 @@ TEST(FacilityDevices, AnElevatorCarriesThePlayerDownToItsOtherFloorAndBack) {
     EXPECT_TRUE(elevator->door2->opened);
     std::vector<std::string> onPlayer = r.heardSince(before, r.player->name());
     // The zone's random ambient sounds play on the player too, whenever the seeded draws say.
-    std::erase_if(onPlayer, [](const std::string& clip) { return clip.rfind("Ambient", 0) == 0; });
+    // So do the facility's broadcasts, on their own clock.
+    std::erase_if(onPlayer, [](const std::string& clip) { return clip.rfind("Ambient", 0) == 0 || clip.rfind("Broadcast", 0) == 0; });
     EXPECT_EQ(onPlayer, (std::vector<std::string>{"Moving", "Beep"})) << "the travel sound and the arrival beep";
     EXPECT_TRUE(anyStartsWith(r.heardSince(before, "ElevatorDoor"), "ElevatorOpen"));
 
