@@ -16,6 +16,7 @@
 #include "engine/render/window.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "frontend/scenes/scenes.hpp"
+#include "frontend/startup/startup_scenes.hpp"
 
 namespace {
 
@@ -59,7 +60,8 @@ int runDesktop(const app::Options& options) {
     world.addSystem<engine::AudioSystem>(engine::openSoundDevice());
     // After the renderer, so the widgets draw over the scene.
     world.addSystem<engine::ui::UiSystem>(world);
-    world.loadSceneNow(frontend::kStartScene);
+    // A player's start opens with the splash; the headless face goes straight to the content.
+    world.loadSceneNow(frontend::kSplashScene);
     engine::DesktopLoop(world, *window).run(options.frames);
     return 0;
 }

@@ -9,12 +9,14 @@
 #include "creatures/zev106_room.hpp"
 #include "creatures/zev173_ai.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/platform/text.hpp"
 #include "frontend/console/console_args.hpp"
 #include "frontend/console/console_interpreter.hpp"
 #include "frontend/console/console_state.hpp"
+#include "squad/api/squad_services.hpp"
 
 namespace creatures {
 
@@ -100,6 +102,8 @@ void runSpawn(const ConsoleCall& call) {
     engine::GameObject& made = w.instantiate(templ, console::player(call).transform().position(), engine::Quat::identity());
     call.console.AppendLogLine(name + " spawned.");
     if (auto* statue = made.getComponent<ZEV173AI>()) statue->canMove = true;
+    // A soldier comes awake: its start-up runs in the next frame.
+    if (auto* soldier = engine::componentOf(made.getComponent<squad::NTFAI_improvedService>())) soldier->setEnabled(true);
 }
 
 void runRemoveFigures(const ConsoleCall& call) {

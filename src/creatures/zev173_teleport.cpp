@@ -4,8 +4,9 @@
 #include "creatures/zev173_ai.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/platform/log.hpp"
-#include "world/room_templates.hpp"
+#include "squad/api/squad_services.hpp"
 
 namespace creatures {
 
@@ -27,8 +28,8 @@ void ZEV173Teleport::Check() {
     const int r = w.random().range(0, kSoldierOdds);
     auto* statue = gameObject().getComponent<ZEV173AI>();
     if (!statue || !statue->canMove || statue->captured) return;
-    auto* hub = w.findObjectOfType<world::RoomTemplates>();
-    if (r == kSoldierDraw && hub && hub->ntf_spawned) {
+    auto* squad = engine::findProvider<squad::SquadArrivalService>(w);
+    if (r == kSoldierDraw && squad && squad->getNtf_spawned()) {
         // The squad's soldiers carry the tag "MTF1".
         if (engine::GameObject* soldier = w.findWithTag("MTF1")) warp(*statue, soldier->transform().position());
         return;

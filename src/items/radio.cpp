@@ -9,7 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/graphic.hpp"
 #include "items/item_world.hpp"
-#include "world/room_templates.hpp"
+#include "squad/api/squad_services.hpp"
 
 namespace items {
 
@@ -78,7 +78,6 @@ void Radio::onEnable() {
     channel = 0;
     SelectChannel();
     if (input) input->setActive(true);
-    rt = world().findObjectOfType<world::RoomTemplates>();
     if (!scrolling_) {
         scrolling_ = true;
         invokeRepeating("ScrollMarquee", kScrollSeconds, kScrollSeconds);
@@ -150,7 +149,8 @@ void Radio::stationTick() {
 
 void Radio::emergencyTick() {
     strtemp = channelText(3);
-    if (!rt || !rt->ntf_spawned) return;
+    auto* squad = engine::findProvider<squad::SquadArrivalService>(world());
+    if (!squad || !squad->getNtf_spawned()) return;
     state3 += std::max(0, drawBetween(world().random(), -10, 1));
     const content::GameModSounds* sounds = activeSounds(world());
     for (const auto& [at, clip] : kSquadMessages) {

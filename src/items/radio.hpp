@@ -10,9 +10,6 @@
 namespace engine::ui {
 class Text;
 }
-namespace world {
-class RoomTemplates;
-}
 
 namespace items {
 
@@ -32,7 +29,6 @@ public:
     std::array<engine::Handle<engine::AudioSource>, 5> sources;
     int state3 = 0;  // the emergency channel's broadcasts so far
     int state4 = 0;  // the voice channel's broadcasts so far
-    engine::Handle<world::RoomTemplates> rt;
 
     static constexpr int kChannels = 5;
     static constexpr float kScrollSeconds = 0.5f;

@@ -84,9 +84,8 @@ namespace world {
 
 void RoomTemplates::describeFields(engine::FieldTable& f) const {
     f.add("GeneratorSeed", &RoomTemplates::GeneratorSeed).add("lczlockdown", &RoomTemplates::lczlockdown);
-    f.add("itemsRefined", &RoomTemplates::itemsRefined).add("roomsCount", &RoomTemplates::roomsCount);
-    f.add("roomsFounded", &RoomTemplates::roomsFounded).add("ntf_spawned", &RoomTemplates::ntf_spawned);
-    f.add("ntfZone", &RoomTemplates::ntfZone).add("zev895video", &RoomTemplates::zev895video);
+    f.add("roomsCount", &RoomTemplates::roomsCount);
+    f.add("roomsFounded", &RoomTemplates::roomsFounded).add("zev895video", &RoomTemplates::zev895video);
     f.add("ZEV1025state", &RoomTemplates::ZEV1025state);
 }
 

@@ -36,19 +36,17 @@ public:
     // are its own, on mapgen::GridWalkRooms beside the hub.
     engine::Handle<engine::GameObject> StartGame;
 
-    bool ntf_spawned = false;
+    // The squad's arrival (ntf_spawned, ntfSource, ntfZone) is the squad's own,
+    // behind squad::SquadArrivalService.
     // The developer console's fields (console_used and the names it accepts)
     // are its own, on frontend::ConsoleState beside the hub.
-    engine::Handle<engine::AudioSource> ntfSource;
     engine::TemplatePtr Door, Door2;
 
     // The interactive object the on-screen hand points at, or none.
     engine::Handle<engine::GameObject> usehand;
     int UseKeyCard = 0;
-    int itemsRefined = 0;
     int roomsCount = 0;
     int roomsFounded = 0;
-    int ntfZone = 3;
     // The pop-up line.
     engine::Handle<engine::ui::Text> showText;
     // The on-screen controls; active while the player can act.
@@ -63,8 +61,6 @@ public:
     // Set when a player has hidden next to a creature for too long; the pause menu reads it.
     bool stopHiding = false;
     engine::Handle<engine::AudioSource> stopHidingSource;
-    std::vector<engine::SpritePtr> roomSprites;
-    engine::Handle<engine::GameObject> roomSprite;
     // One entry per disease; 0 is healthy.
     std::array<float, 6> ZEV1025state{};
     std::vector<std::shared_ptr<items::ZEV294CupsType>> zev294;

@@ -4,6 +4,7 @@
 
 #include "creature_scene.hpp"
 #include "engine/platform/log.hpp"
+#include "testkit/squad/fake_squad.hpp"
 
 namespace creaturetest {
 namespace {
@@ -30,6 +31,7 @@ struct FarStatue : Scene {
         const Vec3 at = statue->transform().position();
         player.object->transform().setPosition({at.x, at.y, at.z - distance});
         teleport = statue->gameObject().getComponent<ZEV173Teleport>();
+        squad = &world.createObject("Squad").addComponent<testkit::FakeSquadArrival>();
     }
     Vec3 fromPlayer(Vec3 offset) const { return player.object->transform().position() + offset; }
     void point(Vec3 offset) {
@@ -46,6 +48,7 @@ struct FarStatue : Scene {
 
     creatures::ZEV173AI* statue = nullptr;
     ZEV173Teleport* teleport = nullptr;
+    testkit::FakeSquadArrival* squad = nullptr;
 };
 
 constexpr Vec3 kAhead{0, 0, 30};  // from the player, in the statue's direction
@@ -95,7 +98,7 @@ TEST(StatueRelocation, OnceTheSquadIsInOneCheckInFiftyPutsItAtASoldier) {
                           Case{"another draw", 5, true, three, {}, false}}) {
         FarStatue s(c.distance);
         s.point(kAhead);
-        s.hub->ntf_spawned = c.squadArrived;
+        s.squad->ntf_spawned = c.squadArrived;
         auto& soldier = s.world.createObject("Soldier");
         soldier.setTag("MTF1");
         soldier.transform().setPosition(soldierAt);
@@ -111,7 +114,7 @@ TEST(StatueRelocation, AHeldOrBoxedStatueStaysEvenForASoldier) {
     for (bool boxed : {false, true}) {
         FarStatue s(76);
         s.point(kAhead);
-        s.hub->ntf_spawned = true;
+        s.squad->ntf_spawned = true;
         auto& soldier = s.world.createObject("Soldier");
         soldier.setTag("MTF1");
         soldier.transform().setPosition({10, 0, 0});

@@ -133,7 +133,10 @@ TEST(FacilityDevices, AnElevatorCarriesThePlayerDownToItsOtherFloorAndBack) {
     EXPECT_LT(engine::distance(r.player->transform().position(), landing), 0.2f);
     EXPECT_EQ(elevator->i, 2);
     EXPECT_TRUE(elevator->door2->opened);
-    const std::vector<std::string> onPlayer = r.heardSince(before, r.player->name());
+    std::vector<std::string> onPlayer = r.heardSince(before, r.player->name());
+    // The zone's random ambient sounds play on the player too, whenever the seeded draws say.
+    // So do the facility's broadcasts, on their own clock.
+    std::erase_if(onPlayer, [](const std::string& clip) { return clip.rfind("Ambient", 0) == 0 || clip.rfind("Broadcast", 0) == 0; });
     EXPECT_EQ(onPlayer, (std::vector<std::string>{"Moving", "Beep"})) << "the travel sound and the arrival beep";
     EXPECT_TRUE(anyStartsWith(r.heardSince(before, "ElevatorDoor"), "ElevatorOpen"));
 

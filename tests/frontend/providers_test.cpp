@@ -20,6 +20,7 @@
 #include "items/api/world_items.hpp"
 #include "mapgen/api/room_record.hpp"
 #include "player/api/player_services.hpp"
+#include "refiner/api/refiner_services.hpp"
 #include "save/api/loaded_level_hand_over.hpp"
 #include "save/api/save_services.hpp"
 #include "story/api/gate_services.hpp"
@@ -81,7 +82,11 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"creatures::NPCService", inScene<creatures::NPCService>(), true},
         {"creatures::ZEV008Service", inScene<creatures::ZEV008Service>(), true},
         {"creatures::ZEV173SpawnerService", inScene<creatures::ZEV173SpawnerService>(), true},
-        {"squad::NTFWayPointService", inScene<squad::NTFWayPointService>(), false},
+        {"squad::NTFWayPointService", inScene<squad::NTFWayPointService>(), true},
+        {"squad::SquadArrivalService", inScene<squad::SquadArrivalService>(), true},
+        {"squad::NTFAnnouncmentService", inScene<squad::NTFAnnouncmentService>(), true},
+        {"squad::NTFAI_improvedService", inScene<squad::NTFAI_improvedService>(), true},
+        {"squad::ApacheService", inScene<squad::ApacheService>(), false},
         {"save::SaveLoadService", inScene<save::SaveLoadService>(), true},
         {"save::LoadedLevelHandOver", inScene<save::LoadedLevelHandOver>(), true},
         {"story::IntroGuardService", inScene<story::IntroGuardService>(), false},
@@ -99,9 +104,10 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"events::TttService", inScene<events::TttService>(), true},
         {"customrooms::LevelObjectService", inScene<customrooms::LevelObjectService>(), true},
         {"mapgen::RoomRecord", inScene<mapgen::RoomRecord>(), true},
-        {"frontend::AchievementsService", inScene<frontend::AchievementsService>(), false},
-        {"frontend::SettingsService", inScene<frontend::SettingsService>(), false},
+        {"frontend::AchievementsService", inScene<frontend::AchievementsService>(), true},
+        {"frontend::SettingsService", inScene<frontend::SettingsService>(), true},
         {"frontend::LoadingScreenService", inScene<frontend::LoadingScreenService>(), true},
+        {"refiner::ZEV914Service", inScene<refiner::ZEV914Service>(), true},
     };
     const std::size_t count = std::size(providers);
     look(providers, count);

@@ -36,7 +36,8 @@ TEST(StartScenes, TheStartUpSceneTakesTheStoredContentSet) {
         const char* scene;  // where the start-up has gone a frame later
         bool original;      // the content owner's set
     };
-    const Case cases[] = {{std::nullopt, "OriginalGame", true}, {"original", "OriginalGame", true}, {"Night Shift", "ModGame", false}};
+    // With no content set chosen yet the first chooser asks, before any content owner is made.
+    const Case cases[] = {{std::nullopt, "FirstGameStart", true}, {"original", "OriginalGame", true}, {"Night Shift", "ModGame", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or("(none)"));
         if (c.stored) {
@@ -49,6 +50,10 @@ TEST(StartScenes, TheStartUpSceneTakesTheStoredContentSet) {
         game.world.step(engine::World::kHeadlessStep);
         EXPECT_EQ(game.world.sceneName(), c.scene);
         auto* owner = game.world.findObjectOfType<content::LoadFiles>();
+        if (!c.stored) {
+            EXPECT_EQ(owner, nullptr);
+            continue;
+        }
         ASSERT_NE(owner, nullptr);
         EXPECT_EQ(owner->original, c.original);
         EXPECT_EQ(owner->gameObject().getComponent<content::ModLoader>() != nullptr, !c.original);

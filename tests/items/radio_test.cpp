@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.hpp"
 #include "items/radio.hpp"
 #include "testkit/items/inventory_scene.hpp"
+#include "testkit/squad/fake_squad.hpp"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(Radio, TheEmergencyChannelCarriesTheSquadOnlyOnceItHasCome) {
     r.radio->state3 = 39;
     r.world.runFrames(200);
     EXPECT_EQ(r.radio->state3, 39);
-    r.hub->ntf_spawned = true;
+    r.world.createObject("Squad").addComponent<testkit::FakeSquadArrival>().ntf_spawned = true;
     for (int i = 0; i < 2000 && r.radio->state3 == 39; ++i) r.world.step(engine::World::kHeadlessStep);
     r.world.runFrames(1);
     EXPECT_EQ(r.radio->state3, 41);

@@ -5,9 +5,14 @@
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 #include "content/lookup/builtin_content.hpp"
+#include "customrooms/room_decals.hpp"
+#include "customrooms/room_loader.hpp"
 #include "devices/door_sirens.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image_effects.hpp"
+#include "frontend/api/frontend_services.hpp"
 #include "frontend/menu/menu_mod_run.hpp"
 #include "frontend/scenes/scenes.hpp"
 #include "items/game_scene_parts.hpp"
@@ -25,6 +30,9 @@ engine::TemplatePtr playerWithBehaviours(const engine::TemplatePtr& builtinPlaye
         engine::Transform* shake = cameraBody ? cameraBody->find("CameraShake") : nullptr;
         if (!camera || !shake) return;
         player::addPlayerBehaviours({root, cameraBody->gameObject(), shake->gameObject(), camera->gameObject()});
+        // The player's brightness choice, as the view starts.
+        const auto* settings = engine::findProvider<frontend::SettingsService>(root.world());
+        camera->gameObject().addComponent<engine::BrightnessEffect>().intensity = settings ? settings->getBrightnessValue() : 1.0f;
         root.getComponent<player::Health>()->bloodDrops = bloodDrops;
     });
 }
@@ -37,6 +45,15 @@ std::vector<engine::SpritePtr> bloodDropPictures(const builtin::BuiltinSet& set)
     for (const char* name : {"blooddrop1.png", "blooddrop2.png"})
         if (engine::TexturePtr texture = set.assets().texture(name)) pictures.push_back(engine::makeSprite(texture));
     return pictures;
+}
+
+// The decals rooms scatter with the built-in content set: the same five pictures a mod gives.
+customrooms::RoomDecals builtinDecals(const builtin::BuiltinSet& set) {
+    customrooms::RoomDecals decals;
+    decals.roomSprite = customrooms::decalTemplate();
+    for (const char* name : {"decal1.png", "decal2.png", "decal3.png", "decal4.png", "decal8.png"})
+        if (engine::TexturePtr texture = set.assets().texture(name)) decals.roomSprites.push_back(engine::makeSprite(texture));
+    return decals;
 }
 
 }  // namespace
@@ -66,6 +83,7 @@ bool useBuiltinContent(engine::World& world, bool withAssets, std::string* error
     // Clips that scenes hand to what plays them, as the wake-up's.
     world.provide<builtin::AnimationSet>(set.animations());
     world.provide<content::ItemIconPort>(std::make_shared<items::ItemScriptIcons>());
+    world.provide<customrooms::RoomDecals>(builtinDecals(set));
     // Each game's hub gets drinks of its own world, never shared with another.
     auto& drinks = world.provide<items::DrinkList>();
     for (const items::ZEV294CupsType& drink : set.drinks()) drinks.drinks.push_back(std::make_shared<items::ZEV294CupsType>(drink));
@@ -77,6 +95,7 @@ void setUpGame(engine::World& world) {
     world.provide<content::DoorSirenPort>(std::make_shared<devices::DoorSirens>());
     world.provide<save::SavedGamesPort>(std::make_shared<SavedGameFiles>());
     world.provide<content::ModRunPort>(std::make_shared<frontend::MenuModRun>());
+    world.provide<content::CustomRoomPort>(std::make_shared<customrooms::LoadedRooms>());
     frontend::registerScenes(world);
 }
 

@@ -6,9 +6,12 @@
 #include "builtin/items/item_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
+#include "builtin/refiner/refiner_room.hpp"
 #include "builtin/rooms/room_template.hpp"
+#include "builtin/squad/squad_template.hpp"
 #include "creatures/console_words.hpp"
 #include "creatures/game_scene_parts.hpp"
+#include "customrooms/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
 #include "events/hand_icons.hpp"
@@ -18,8 +21,10 @@
 #include "frontend/scenes/scenes.hpp"
 #include "items/game_scene_parts.hpp"
 #include "player/game_scene_parts.hpp"
+#include "refiner/api/refiner_services.hpp"
 #include "save/game/game_members.hpp"
 #include "save/game/scene_parts.hpp"
+#include "squad/game_scene_parts.hpp"
 #include "world/culling/culling_kinds.hpp"
 
 namespace app {
@@ -32,6 +37,7 @@ void addCullingKinds(world::CullingKinds& kinds) {
     kinds.add("Lever", world::culledAs<devices::LeverService>(CullingKind::Lever));
     kinds.add("LeverRay", world::culledAs<devices::LeverRayService>(CullingKind::LeverRay));
     kinds.add("RoomEvent", world::holdsItsRoom(&events::RoomEventService::eventRunning));
+    kinds.add("ZEV914", world::holdsItsRoom(&refiner::ZEV914Service::getWorking));
 }
 
 // In the order the console's help lists them. A subsystem that lands puts its
@@ -66,8 +72,10 @@ void fillOpenLists(engine::World& world) {
     auto& parts = world.findOrProvide<frontend::SceneParts>();
     player::addSceneParts(parts);
     creatures::addSceneParts(parts);
+    squad::addSceneParts(parts);
     events::addSceneParts(parts);
     items::addSceneParts(parts);
+    customrooms::addSceneParts(parts);
     parts.add("wake-up clip", {"GRID_Generation", giveWakeUpItsClip});
     save::addSceneParts(parts);
     save::addGameMembers(world.findOrProvide<save::SavedMembers>());
@@ -82,6 +90,8 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("drinks", builtin::buildDrinks);
     kinds.add("items", builtin::buildItems);
     kinds.add("creatures", builtin::buildCreatures);
+    kinds.add("squad", builtin::buildSquad);
+    kinds.add("refiner", builtin::buildRefiner);  // fits the machine into its room
     return kinds;
 }
 

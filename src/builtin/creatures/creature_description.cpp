@@ -52,16 +52,6 @@ const FittingName kFittingKinds[] = {
     {"forestDoor", FittingKind::ForestDoor, {"ZEV860Door1", "ZEV860Exit1", "ZEV860Exit2"}, {}},
 };
 
-void readParts(DescriptionReader& r, const Json& j, const char* key, std::vector<PropSpec>& out, const std::string& where) {
-    for (const Json& p : *r.list(j, key, kMaxParts, where)) {
-        if (!p.is_object()) {
-            r.fail(where, std::string(key) + " holds a part that is not an object");
-            return;
-        }
-        readProp(r, p, out.emplace_back(), where);
-    }
-}
-
 void readCreature(DescriptionReader& r, const Json& j, CreatureDescription& c) {
     r.text(j, "name", c.name, "creature");
     const std::string where = "creature " + c.name;
@@ -86,32 +76,54 @@ void readCreature(DescriptionReader& r, const Json& j, CreatureDescription& c) {
     readParts(r, j, "face", c.face, where);
     if (c.kind == CreatureKind::Shy && c.face.empty()) r.fail(where, "the shy creature needs a face");
     readParts(r, j, "box", c.box, where);
-    if (j.contains("agent")) {
-        const Json& a = j["agent"];
-        if (!a.is_object()) {
-            r.fail(where, "agent is not an object");
-        } else {
-            r.number(a, "speed", c.agent.speed, 0.0f, 100.0f, where);
-            r.number(a, "acceleration", c.agent.acceleration, 0.0f, 1000.0f, where);
-            r.number(a, "angularSpeed", c.agent.angularSpeed, 0.0f, 5000.0f, where);
-            r.number(a, "stoppingDistance", c.agent.stoppingDistance, 0.0f, 10.0f, where);
-        }
-    }
-    if (j.contains("clips")) {
-        const Json& clips = j["clips"];
-        if (!clips.is_object() || clips.size() > kMaxClips) {
-            r.fail(where, "clips is not an object of at most 8 names");
-        } else {
-            for (auto it = clips.begin(); it != clips.end(); ++it) {
-                std::string clip;
-                r.text(clips, it.key().c_str(), clip, where);
-                if (clip.empty()) r.fail(where, "clip " + it.key() + " names no clip");
-                c.clips.emplace_back(it.key(), clip);
-            }
-        }
-    }
+    readAgent(r, j, c.agent, where);
+    readClips(r, j, c.clips, where);
     r.text(j, "decal", c.decal, where);
 }
+
+}  // namespace
+
+void readParts(DescriptionReader& r, const nlohmann::json& j, const char* key, std::vector<PropSpec>& out,
+               const std::string& where) {
+    for (const Json& p : *r.list(j, key, kMaxParts, where)) {
+        if (!p.is_object()) {
+            r.fail(where, std::string(key) + " holds a part that is not an object");
+            return;
+        }
+        readProp(r, p, out.emplace_back(), where);
+    }
+}
+
+void readAgent(DescriptionReader& r, const nlohmann::json& j, AgentSpec& agent, const std::string& where) {
+    if (!j.contains("agent")) return;
+    const Json& a = j["agent"];
+    if (!a.is_object()) {
+        r.fail(where, "agent is not an object");
+        return;
+    }
+    r.number(a, "speed", agent.speed, 0.0f, 100.0f, where);
+    r.number(a, "acceleration", agent.acceleration, 0.0f, 1000.0f, where);
+    r.number(a, "angularSpeed", agent.angularSpeed, 0.0f, 5000.0f, where);
+    r.number(a, "stoppingDistance", agent.stoppingDistance, 0.0f, 10.0f, where);
+}
+
+void readClips(DescriptionReader& r, const nlohmann::json& j, std::vector<std::pair<std::string, std::string>>& clips,
+               const std::string& where) {
+    if (!j.contains("clips")) return;
+    const Json& named = j["clips"];
+    if (!named.is_object() || named.size() > kMaxClips) {
+        r.fail(where, "clips is not an object of at most 8 names");
+        return;
+    }
+    for (auto it = named.begin(); it != named.end(); ++it) {
+        std::string clip;
+        r.text(named, it.key().c_str(), clip, where);
+        if (clip.empty()) r.fail(where, "clip " + it.key() + " names no clip");
+        clips.emplace_back(it.key(), clip);
+    }
+}
+
+namespace {
 
 void readCaptureRoom(DescriptionReader& r, const Json& j, CaptureRoomDescription& room) {
     const std::string where = "captureRoom";

@@ -90,6 +90,14 @@ struct CreatureFile {
     std::vector<RoomFittingDescription> fittings;
 };
 
+// Pieces of a figure's description the squad's shares: a list of parts under
+// the key, the "agent" object and the "clips" object, each optional.
+void readParts(DescriptionReader& r, const nlohmann::json& j, const char* key, std::vector<PropSpec>& out,
+               const std::string& where);
+void readAgent(DescriptionReader& r, const nlohmann::json& j, AgentSpec& agent, const std::string& where);
+void readClips(DescriptionReader& r, const nlohmann::json& j, std::vector<std::pair<std::string, std::string>>& clips,
+               const std::string& where);
+
 // {"creatures": [...], "captureRoom": {...}}; none with the reason, naming the
 // creature and field, for anything malformed or out of range.
 std::optional<CreatureFile> parseCreatureFile(std::string_view json, std::string* error);

@@ -13,7 +13,7 @@ constexpr std::pair<const char*, DeviceKind> kKinds[] = {
     {"gas", DeviceKind::Gas},
 };
 
-void readCamera(DescriptionReader& r, const Json& j, CameraSpec& camera, const std::string& where) {
+void readCamera(DescriptionReader& r, const Json& j, CameraPlacement& camera, const std::string& where) {
     if (!j.is_object()) {
         r.fail(where, "a monitor's camera is not an object");
         return;

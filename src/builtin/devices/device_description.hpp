@@ -13,7 +13,7 @@ namespace builtin {
 enum class DeviceKind { Lever, Monitor, LockdownMonitor, Elevator, Tesla, DrinkMachine, Gas };
 
 // A security camera: where it hangs, where it looks (yaw, then pitch down), and its tag.
-struct CameraSpec {
+struct CameraPlacement {
     engine::Vec3 at;
     float turn = 0, pitch = 0;
     std::string tag;
@@ -30,7 +30,7 @@ struct DeviceSpec {
     int leverId = 0;
     // Monitors: the screen's size and its camera; gates: the passage's width; gassed volumes: the box.
     engine::Vec3 size{1.2f, 0.8f, 0.05f};
-    CameraSpec camera;
+    CameraPlacement camera;
     bool ignoreZEV895 = false;
     int zone = 1;  // lockdown monitors: 1 follows the light zone's lockdown, others the infection room's
     // Elevators: where the other landing lies, in the device's own frame.

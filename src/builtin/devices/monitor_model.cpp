@@ -32,13 +32,13 @@ ScreenLook screenLook(const DeviceSpec& device, const DeviceKit& kit) {
 engine::TexturePtr picture(const DeviceKit& kit, const char* name) { return kit.materials.textured(name)->mainTexture; }
 
 // The camera the monitor takes its picture with, hung in the room with a housing around it.
-engine::Camera& addSecurityCamera(engine::GameObject& room, const CameraSpec& spec, const ScreenLook& look) {
+engine::Camera& addSecurityCamera(engine::GameObject& room, const CameraPlacement& placement, const ScreenLook& look) {
     engine::GameObject& mount = room.createChild("SecurityCamera");
-    mount.transform().setLocalPosition(spec.at);
-    mount.transform().setLocalEulerAngles({spec.pitch, spec.turn, 0});
+    mount.transform().setLocalPosition(placement.at);
+    mount.transform().setLocalEulerAngles({placement.pitch, placement.turn, 0});
     addPart(mount, "Housing", {0, 0, -0.3f}, {}, look.housing, look.housingMaterial, false);
     engine::GameObject& lens = mount.createChild("Lens");
-    if (!spec.tag.empty()) lens.setTag(spec.tag);
+    if (!placement.tag.empty()) lens.setTag(placement.tag);
     auto& camera = lens.addComponent<engine::Camera>();
     camera.fieldOfView = kCameraFov;
     camera.nearClipPlane = 0.1f;

@@ -38,6 +38,10 @@ public:
     int targetFrameRate = 60;
     bool vSync = true;
 
+    // The display takes touches (as the platform reports it).
+    bool touchScreen() const { return touchScreen_; }
+    void reportTouchScreen(bool touch) { touchScreen_ = touch; }
+
     // Asks the face that owns the display to end the run after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -61,6 +65,7 @@ private:
     Resolution requested_{kDefaultWidth, kDefaultHeight, 0};
     bool requestedFullScreen_ = false;
     bool quitRequested_ = false;
+    bool touchScreen_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/render_settings.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -20,6 +21,11 @@ float RenderSettings::fogAmount(float distance) const {
             break;
     }
     return 1.0f - clamp01(visible);
+}
+
+int RenderSettings::lightsPerObject() const {
+    constexpr int kLights[5] = {1, 2, 4, 6, 8};
+    return kLights[std::clamp(qualityLevel, 0, 4)];
 }
 
 }  // namespace engine

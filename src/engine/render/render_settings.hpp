@@ -27,6 +27,10 @@ public:
 
     // Off: cameras skip their motion blur, vignette and colour curves.
     bool cameraEffects = true;
+    // The player's quality choice, 0 (very low) to 4 (very high): how many
+    // lights shade each object.
+    int qualityLevel = 4;
+    int lightsPerObject() const;
 
     // How much fog hides a point at this distance from the eye: 0 clear, 1 all fog.
     float fogAmount(float distance) const;

@@ -128,10 +128,11 @@ void SceneRenderer::Impl::drawMeshesAndSprites(const View& view, Visibility& vis
             float d = distanceToBox(box, l->position);
             return l->strength / (1.0f + d * d);
         };
-        if (static_cast<int>(candidates.size()) > kMaxLights) {
-            std::partial_sort(candidates.begin(), candidates.begin() + kMaxLights, candidates.end(),
+        const int lights = std::min(kMaxLights, settings.lightsPerObject());
+        if (static_cast<int>(candidates.size()) > lights) {
+            std::partial_sort(candidates.begin(), candidates.begin() + lights, candidates.end(),
                               [&](const FrameLight* a, const FrameLight* b) { return score(a) > score(b); });
-            candidates.resize(kMaxLights);
+            candidates.resize(static_cast<std::size_t>(lights));
         }
         int lightSet = static_cast<int>(picks.size());
         picks.insert(picks.end(), candidates.begin(), candidates.end());

@@ -139,6 +139,7 @@ bool Window::pumpEvents(World& world) {
         screen->reportFullScreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0);
         if (screen->resolutions().empty()) screen->reportResolutions(displayModes());
         if (screen->quitRequested()) quit_ = true;
+        screen->reportTouchScreen(SDL_GetNumTouchDevices() > 0);
     }
     if (input) input_.applyCursor(*input, window_);
     return !quit_;

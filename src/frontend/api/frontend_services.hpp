@@ -12,6 +12,8 @@ public:
     virtual void GetAchievement(const std::string& id) = 0;
     // The ids unlocked in this game, each once ("achievementsAcquired").
     virtual const std::vector<std::string>& getAchievementsAcquired() const = 0;
+    // A loaded game's own list in place of this one's.
+    virtual void setAchievementsAcquired(std::vector<std::string> ids) = 0;
     // The AchID of every entry of the registry ("achievementsList"), in its order.
     virtual std::vector<std::string> getAchIDs() const = 0;
 };

@@ -1,4 +1,7 @@
 #include "frontend/loading/zev_loading.hpp"
+
+#include "engine/ui/slider.hpp"
+#include "frontend/settings/settings.hpp"
 #include "engine/core/providers.hpp"
 
 #include <stdexcept>
@@ -164,8 +167,13 @@ void ZEVLoading::onDisable() {
     if (ModDownloader) return;
     setWidgetActive(kPanel, true);
     if (screenListener) world().destroy(*screenListener);
-    engine::AudioListener::setVolume(world(), storedVolume());
+    auto* settings = world().findObjectOfType<Settings>(true);
+    engine::AudioListener::setVolume(world(), settings && settings->audiovolume ? settings->audiovolume->value() : storedVolume());
     if (input && !input->destroyPending()) input->setActive(true);
+    if (engine::Transform* parent = transform().parent(); settings && parent) {
+        settings->transform().setParent(parent);
+        settings->transform().setLocalPosition({0, 0, 0});
+    }
     if (mmp) world().destroy(*mmp);
 }
 
@@ -193,7 +201,8 @@ void ZEVLoading::LoadChosenSave() {
     } catch (const std::exception& e) {
         engine::logError(std::string("The save couldn't be read: ") + e.what());
     }
-    if (!started) fail(kLoadError + name);
+    const std::string why = save && !started ? save->getFailure() : std::string();
+    if (!started) fail(why.empty() ? kLoadError + name : why);
 }
 
 void ZEVLoading::RoomSpawned() {

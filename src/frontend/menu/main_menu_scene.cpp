@@ -3,10 +3,12 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
+#include "frontend/achievements/game_services.hpp"
 #include "frontend/menu/game_start.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "frontend/menu/main_menu_windows.hpp"
 #include "frontend/play/screen_widgets.hpp"
+#include "frontend/settings/settings_panel.hpp"
 
 namespace frontend {
 
@@ -69,10 +71,12 @@ void buildMainMenu(engine::World& world) {
     };
     buildNewGameWindow(window(GameStart::NewGameWindow, "NewGameWindow", "New Game"), menu);
     buildSavedGamesWindow(window(GameStart::SavedGamesWindow, "SavedGamesWindow", "Saved Games"), menu);
-    window(GameStart::SettingsWindow, "SettingsWindow", "Settings");
+    createSettingsPanel(canvas, window(GameStart::SettingsWindow, "SettingsWindow", "Settings"));
     buildCreditsWindow(window(GameStart::CreditsWindow, "CreditsWindow", "Credits"));
     buildModsWindow(window(GameStart::ModsWindow, "ModsWindow", "Mods"), menu);
     buildNotices(canvas, menu);
+    // The bridge lives on across scenes: one for the run, made by the first menu.
+    if (!world.findObjectOfType<GameServices>(true)) world.createObject("GameServices").addComponent<GameServices>();
     // The scene opens with Safe on and its text shown.
     menu.Safe();
 }

@@ -105,7 +105,7 @@ void buildCreditsWindow(engine::GameObject& window) {
               {0, -20}, {760, 340}, 20);
 }
 
-void buildModsWindow(engine::GameObject& window, GameStart& menu) {
+void buildModBrowser(engine::GameObject& window) {
     auto& browser = window.createChild("Browser");
     browser.addComponent<engine::ui::RectTransform>().setSize({760, 360});
     auto& talk = browser.addComponent<content::ServerTalk>();
@@ -126,6 +126,10 @@ void buildModsWindow(engine::GameObject& window, GameStart& menu) {
             if (auto* talk = panel->world().findObjectOfType<content::ServerTalk>()) talk->RunMod(*panel);
         }).gameObject().getComponent<engine::ui::RectTransform>()->setSize({200, 46});
     });
+}
+
+void buildModsWindow(engine::GameObject& window, GameStart& menu) {
+    buildModBrowser(window);
     // The way back from a mod to the built-in content.
     engine::Handle<GameStart> target = &menu;
     auto entry = std::make_shared<engine::Handle<engine::GameObject>>();

@@ -16,6 +16,8 @@ engine::GameObject& menuWindow(engine::GameObject& canvas, const char* name, con
 void buildNewGameWindow(engine::GameObject& window, GameStart& menu);
 void buildSavedGamesWindow(engine::GameObject& window, GameStart& menu);
 void buildCreditsWindow(engine::GameObject& window);
+// The online mod browser, listing the repository's mods with a Play button each.
+void buildModBrowser(engine::GameObject& window);
 void buildModsWindow(engine::GameObject& window, GameStart& menu);
 // The wait notice, the question window, the new-version and change-notes windows.
 void buildNotices(engine::GameObject& canvas, GameStart& menu);

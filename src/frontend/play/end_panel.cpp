@@ -30,7 +30,12 @@ EndScreen& createEndPanel(engine::GameObject& canvas, engine::GameObject* rooms,
         world.setTimeScale(1);
         world.loadScene("MainMenu");
     });
-    screen.art.menuBlack = {leave.gameObject().getComponent<engine::ui::Image>()};
+    engine::Handle<EndScreen> target = &screen;
+    auto& browse = screenButton(menu, "AchievementsButton", "Achievements", {0, -56}, [target] {
+        if (target) target->Achievements();
+    });
+    screen.art.menuBlack = {leave.gameObject().getComponent<engine::ui::Image>(),
+                            browse.gameObject().getComponent<engine::ui::Image>()};
     screen.Menu = &menu;
     menu.setActive(false);
     panel.setActive(false);

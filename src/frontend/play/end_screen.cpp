@@ -1,5 +1,7 @@
 #include "frontend/play/end_screen.hpp"
 
+#include "frontend/achievements/achievements_menu.hpp"
+
 #include <algorithm>
 
 #include "content/lookup/load_files.hpp"
@@ -11,6 +13,7 @@
 #include "frontend/api/frontend_services.hpp"
 #include "frontend/console/console_state.hpp"
 #include "frontend/play/placeholders.hpp"
+#include "refiner/api/refiner_services.hpp"
 #include "world/music/ambience.hpp"
 #include "world/room_templates.hpp"
 
@@ -56,7 +59,8 @@ engine::Routine EndScreen::ShowStatistics() {
     // Each room-entry marker counts itself into roomsFounded at its first entry;
     // counting the entered markers again would find rooms twice.
     const int found = std::min(hub ? hub->roomsFounded : 0, total);
-    const int refined = hub ? hub->itemsRefined : 0;
+    const auto* machine = engine::findProvider<refiner::ZEV914Service>(w, true);
+    const int refined = machine ? machine->getItemsRefined() : 0;
     const auto* achievements = engine::findProvider<AchievementsService>(w);
     const std::size_t unlocked = achievements ? achievements->getAchievementsAcquired().size() : 0;
     const std::size_t all = achievements ? achievements->getAchIDs().size() : 0;
@@ -68,6 +72,13 @@ engine::Routine EndScreen::ShowStatistics() {
                          {"ALL_ACHIEVEMENTS", engine::text::formatInt(static_cast<long long>(all))}});
     if (rooms) rooms->setActive(false);
     if (Menu) Menu->setActive(true);
+}
+
+void EndScreen::Achievements() {
+    if (!achievements) return;
+    achievements->gameObject().setActive(true);
+    achievements->back_state = "end";
+    if (Menu) Menu->setActive(false);
 }
 
 }  // namespace frontend

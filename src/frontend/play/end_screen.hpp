@@ -17,6 +17,8 @@ class Text;
 
 namespace frontend {
 
+class AchievementsMenu;
+
 // The end of a run, shown by the ending that was reached with its number (0
 // and 1 the two Gate A endings, 2 and 3 the two Gate B endings): the level goes
 // dark with a light switch and the end-of-game achievements are granted; 2 s
@@ -36,9 +38,12 @@ public:
     engine::Handle<engine::GameObject> Objects;
     engine::Handle<engine::AudioSource> endSound;
     std::vector<engine::AudioClipPtr> clips;  // the ending clips, by ending number
+    engine::Handle<AchievementsMenu> achievements;
 
     // A run ends once; a second call changes nothing.
     void Show(int ending);
+    // The end menu's achievements button: the browser in place of the menu.
+    void Achievements();
 
 private:
     engine::Routine PlayEndingClip(int ending);

@@ -1,5 +1,10 @@
 #include "frontend/play/pause_menu.hpp"
 
+#include <utility>
+
+#include "frontend/achievements/achievements_menu.hpp"
+#include "frontend/settings/settings.hpp"
+
 #include <string>
 
 #include "engine/audio/scene_audio.hpp"
@@ -45,7 +50,8 @@ void PauseMenu::saveBy(bool accepted, engine::ui::Text* text) {
         label(text, "Can't save now", kRefusal);
     } else if (!saveLoad->Save()) {
         engine::logWarning("The game could not be saved; the last save is kept.");
-        label(text, "Can't save now", kRefusal);
+        const std::string why = saveLoad->getFailure();
+        label(text, why.empty() ? "Can't save now" : why.c_str(), kRefusal);
     } else {
         label(text, "Saved", kSuccess);
     }
@@ -62,7 +68,13 @@ void PauseMenu::SaveMonitor() {
 }
 
 void PauseMenu::Load() {
-    if (auto* saveLoad = engine::findProvider<save::SaveLoadService>(world())) saveLoad->Load();
+    engine::World& w = world();
+    if (auto* saveLoad = engine::findProvider<save::SaveLoadService>(w)) {
+        saveLoad->Load();
+        // A refused save has changed nothing: play goes on, and the player reads why.
+        if (const std::string why = saveLoad->getFailure(); !why.empty())
+            if (auto* hub = w.findObjectOfType<world::RoomTemplates>()) hub->ShowText(why);
+    }
     gameObject().setActive(false);
 }
 
@@ -75,7 +87,29 @@ void PauseMenu::Console() {
         if (b) b->setActive(false);
 }
 
+engine::GameObject* PauseMenu::settingsPanel() {
+    if (!settings)
+        if (auto* panel = world().findObjectOfType<frontend::Settings>(true)) settings = panel->settingsGameObject;
+    return settings.get();
+}
+
+void PauseMenu::Settings() {
+    if (engine::GameObject* panel = settingsPanel()) panel->setActive(true);
+    if (returnButton) returnButton->setActive(true);
+    for (auto& b : buttons)
+        if (b) b->setActive(false);
+}
+
+void PauseMenu::Achievements() {
+    if (!achievements) return;
+    achievements->gameObject().setActive(true);
+    achievements->back_state = "pause";
+    toAchievements_ = true;
+    gameObject().setActive(false);
+}
+
 void PauseMenu::Return() {
+    if (engine::GameObject* panel = settingsPanel()) panel->setActive(false);
     if (returnButton) returnButton->setActive(false);
     if (consoleView) consoleView->setActive(false);
     for (auto& b : buttons)
@@ -100,9 +134,12 @@ void PauseMenu::onEnable() {
     if (hub) hub->RunHiding();
     if (hiding) {
         // Refused: the close step runs, the game goes on.
+        keptPaused_ = false;
         gameObject().setActive(false);
         return;
     }
+    // Back from the achievements menu the game is still paused and held.
+    if (std::exchange(keptPaused_, false)) return;
     engine::pauseAllSourcesExcept(w, kKeepsPlaying);
     if (input) input->setActive(false);
     w.setTimeScale(0);
@@ -112,6 +149,11 @@ void PauseMenu::onEnable() {
 void PauseMenu::onDisable() {
     engine::World& w = world();
     label(save.get(), "Save", engine::Color::white());
+    // Under the achievements menu the game stays as the pause menu left it.
+    if (std::exchange(toAchievements_, false)) {
+        keptPaused_ = true;
+        return;
+    }
     w.setTimeScale(1);
     if (input) input->setActive(true);
     engine::resumeAllSourcesExcept(w, kKeepsPlaying);

@@ -15,6 +15,8 @@ class Text;
 
 namespace frontend {
 
+class AchievementsMenu;
+
 // The pause menu, on its panel in the play screen. While the panel is up the
 // game stands still (time scale 0), every sound but the radio's is paused and
 // the on-screen controls are hidden; hiding it gives all three back. It is
@@ -31,6 +33,8 @@ public:
     engine::Handle<engine::GameObject> input;
     engine::Handle<engine::GameObject> consoleView;
     engine::Handle<engine::GameObject> returnButton;
+    engine::Handle<engine::GameObject> settings;  // the settings panel; found when first used
+    engine::Handle<AchievementsMenu> achievements;
     std::vector<engine::Handle<engine::GameObject>> buttons;
 
     void Save();
@@ -39,7 +43,10 @@ public:
     void Load();
     void Resume();
     void Console();
+    void Settings();
     void Return();
+    // Leaves the game paused under the achievements menu, which returns here.
+    void Achievements();
     // To the main menu; on Keter the game is saved on the way.
     void Exit();
 
@@ -50,8 +57,11 @@ public:
     void onDisable() override;
 
 private:
+    engine::GameObject* settingsPanel();
     void saveBy(bool accepted, engine::ui::Text* label);
     PlayerHold hold_;
+    bool toAchievements_ = false;
+    bool keptPaused_ = false;
 };
 
 }  // namespace frontend

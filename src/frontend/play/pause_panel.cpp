@@ -32,9 +32,11 @@ PauseMenu& createPausePanel(engine::GameObject& canvas, engine::GameObject* inpu
         void (PauseMenu::*operation)();
     };
     const Entry entries[] = {{"ResumeButton", "Resume", &PauseMenu::Resume}, {"SaveButton", "Save", &PauseMenu::Save},
-                             {"LoadButton", "Load", &PauseMenu::Load},       {"ConsoleButton", "Console", &PauseMenu::Console},
+                             {"LoadButton", "Load", &PauseMenu::Load},       {"SettingsButton", "Settings", &PauseMenu::Settings},
+                             {"ConsoleButton", "Console", &PauseMenu::Console},
+                             {"AchievementsButton", "Achievements", &PauseMenu::Achievements},
                              {"QuitButton", "Quit", &PauseMenu::Exit}};
-    float y = 140;
+    float y = 180;
     for (const Entry& e : entries) {
         engine::ui::Button& button = screenButton(panel, e.name, e.label, {0, y}, bind(e.operation));
         menu.buttons.push_back(&button.gameObject());

@@ -6,6 +6,7 @@
 #include "frontend/scenes/generation_scene.hpp"
 #include "frontend/scenes/start_scenes.hpp"
 #include "frontend/menu/main_menu_scene.hpp"
+#include "frontend/startup/startup_scenes.hpp"
 
 namespace frontend {
 
@@ -32,6 +33,8 @@ void registerScenes(engine::World& world) {
                     if (part.scene == name && part.build) part.build(w);
         };
     };
+    world.registerScene(kSplashScene, withParts(kSplashScene, buildSplash));
+    world.registerScene(kChooserScene, withParts(kChooserScene, buildFirstChooser));
     world.registerScene("GameStart", withParts("GameStart", buildGameStart));
     world.registerScene("OriginalGame", withParts("OriginalGame", buildOriginalGame));
     world.registerScene("ModGame", withParts("ModGame", buildModGame));

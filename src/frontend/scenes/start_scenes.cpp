@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
 #include "frontend/scenes/scenes.hpp"
+#include "frontend/startup/startup_scenes.hpp"
 
 namespace frontend {
 
@@ -26,7 +27,10 @@ content::SlideGUI& progressBar(engine::GameObject& parent, const char* name, eng
 }  // namespace
 
 void buildGameStart(engine::World& world) {
-    const bool builtIn = engine::Settings::global().getString("mod", "original") == "original";
+    // Until a content set has been chosen the player is asked which.
+    const engine::Settings& stored = engine::Settings::global();
+    if (!stored.has("mod")) return world.loadScene(kChooserScene);
+    const bool builtIn = stored.getString("mod", "original") == "original";
     world.loadScene(builtIn ? kStartScene : "ModGame");
 }
 

@@ -24,6 +24,9 @@ public:
     // Starts rebuilding the level from the named save; false, doing nothing, when
     // there is no such save.
     virtual bool LoadGame(const std::string& name) = 0;
+    // Why the last save or load failed, as the player is told ("Save file is broken"); empty
+    // after one that worked.
+    virtual std::string getFailure() const = 0;
 };
 
 }  // namespace save

@@ -12,6 +12,8 @@
 #include "player/health.hpp"
 #include "player/motion_blur.hpp"
 #include "player/stamina.hpp"
+#include "refiner/api/refiner_services.hpp"
+#include "squad/api/squad_services.hpp"
 #include "world/room_templates.hpp"
 
 namespace save {
@@ -67,11 +69,11 @@ void addGameMembers(SavedMembers& m) {
     // The hub before anything that reads its flags when restored.
     m.add("mapSeed", {single<world::RoomTemplates>(), "GeneratorSeed", {}});
     m.add("lczlockdown", {single<world::RoomTemplates>(), "lczlockdown", {}});
-    m.add("refinedItems", {single<world::RoomTemplates>(), "itemsRefined", atLeast(0)});
+    m.add("refinedItems", {single<refiner::ZEV914Service>(), "itemsRefined", atLeast(0)});
     m.add("roomsCount", {single<world::RoomTemplates>(), "roomsCount", atLeast(0)});
     m.add("roomsFounded", {single<world::RoomTemplates>(), "roomsFounded", atLeast(0)});
-    m.add("ntf_spawned", {single<world::RoomTemplates>(), "ntf_spawned", {}});
-    m.add("ntfZone", {single<world::RoomTemplates>(), "ntfZone", {}});
+    m.add("ntf_spawned", {single<squad::SquadArrivalService>(), "ntf_spawned", {}});
+    m.add("ntfZone", {single<squad::SquadArrivalService>(), "ntfZone", {}});
     m.add("Ach_console_used", {single<frontend::ConsoleState>(), "console_used", {}});
     m.add("zev895video", {single<world::RoomTemplates>(), "zev895video", {}});
     m.add("ZEV1025states", {single<world::RoomTemplates>(), "ZEV1025state", {}});

@@ -50,7 +50,7 @@ public:
     bool SaveGame(const std::string& name);
     void Load() override;
     bool LoadGame(const std::string& name) override;
-    // Why the last save or load failed, as the player is told; empty after a success.
+    std::string getFailure() const override { return failure_; }
     const std::string& failure() const { return failure_; }
 
     // The record of the running level, as a save writes it.

@@ -5,6 +5,8 @@
 
 #include "content/mods/mod_repository.hpp"
 #include "engine/platform/settings.hpp"
+#include "engine/render/render_services.hpp"
+#include "engine/render/scene_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -20,11 +22,23 @@ struct MenuRun {
     modtest::GameSandbox sandbox;  // before the game: the menu reads the store as it starts
     frontendtest::FacilityRun game;
     frontend::GameStart* menu = nullptr;
+    engine::SceneRenderer* renderer = nullptr;
 
     // With a repository base, the menu asks it for the version as it starts.
-    explicit MenuRun(const std::string& repository = "http://127.0.0.1:9/") {
+    // With a first scene, the run opens there and goes no further by itself.
+    // With a window, the run draws into it (the widgets over the scene).
+    explicit MenuRun(const std::string& repository = "http://127.0.0.1:9/", const char* firstScene = nullptr,
+                     engine::Window* window = nullptr) {
         engine::Settings::global().setString("modRepository", repository);
+        if (window) {
+            engine::addRenderServices(game.world);
+            renderer = &game.world.addSystem<engine::SceneRenderer>(*window);
+        }
         game.world.addSystem<engine::ui::UiSystem>(game.world);
+        if (firstScene) {
+            game.world.loadSceneNow(firstScene);
+            return;
+        }
         game.startUp();
         menu = game.world.findObjectOfType<frontend::GameStart>();
     }

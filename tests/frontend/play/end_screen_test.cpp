@@ -3,9 +3,12 @@
 // statistics and the end menu 2 s after that.
 #include <gtest/gtest.h>
 
+#include "frontend/achievements/achievements.hpp"
+
 #include "engine/ui/graphic.hpp"
 #include "frontend/console/console_state.hpp"
 #include "play_scene.hpp"
+#include "testkit/refiner/fake_refiner.hpp"
 #include "world/music/ambience.hpp"
 
 namespace {
@@ -24,6 +27,8 @@ struct EndScene {
         sounds.LightSFX = worldtest::clip("SFX/General/LightSwitch");
         sounds.endings = {worldtest::clip("SFX/Ending/GateA/EndingA1", 10), worldtest::clip("SFX/Ending/GateA/EndingA2", 10),
                           worldtest::clip("SFX/Ending/GateB/EndingB3", 10), worldtest::clip("SFX/Ending/GateB/EndingB2", 10)};
+        // The play screens bring the game's own registry; this one records what the end grants.
+        for (frontend::Achievements* real : p.s.world.findObjectsOfType<frontend::Achievements>(true)) p.s.world.destroy(*real);
         achievements = &p.s.world.createObject("Achievements").addComponent<testkit::FakeAchievements>();
         achievements->ids = {"console", "055", "pd", "008"};
         console = &p.s.hub->gameObject().addComponent<frontend::ConsoleState>();
@@ -32,7 +37,7 @@ struct EndScene {
         ambience = &music;
         p.s.hub->roomsCount = 10;
         p.s.hub->roomsFounded = 4;
-        p.s.hub->itemsRefined = 3;
+        p.s.world.createObject("914").addComponent<testkit::FakeRefiner>().itemsRefined = 3;
         p.step();
     }
     const std::string& text() const { return end.Text->text; }

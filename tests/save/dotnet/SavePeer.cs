@@ -3,6 +3,8 @@
 //   write <fixture> <file>              serialize its own fill of the fixture,
 //   check <fixture> <file> <rewritten>  deserialize a file, compare every value with the fixture,
 //                                       then serialize what it read,
+//   echo <file> <rewritten>             deserialize a file that must hold a level record, then
+//                                       serialize what it read,
 //   time <fixture> <rounds>             time serializing and deserializing the fixture.
 // Exit code 0 on success, 1 on a value mismatch, 2 on any other failure.
 using System;
@@ -234,8 +236,17 @@ public static class SavePeer
                 foreach (string difference in differences) Console.WriteLine(difference);
                 return differences.Count == 0 ? 0 : 1;
             }
+            if (args.Length == 3 && args[0] == "echo") {
+                object read = Deserialize(File.ReadAllBytes(args[1]));
+                if (!(read is SaveLoad.LevelSaveable)) {
+                    Console.WriteLine("the root is a " + read.GetType());
+                    return 1;
+                }
+                File.WriteAllBytes(args[2], Serialize(read));
+                return 0;
+            }
             if (args.Length == 3 && args[0] == "time") return Time(args[1], int.Parse(args[2]));
-            Console.Error.WriteLine("usage: save-peer write|check|time ...");
+            Console.Error.WriteLine("usage: save-peer write|check|echo|time ...");
         } catch (Exception e) {
             Console.Error.WriteLine(e);
         }

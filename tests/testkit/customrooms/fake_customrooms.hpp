@@ -18,6 +18,18 @@ struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {
     void setRoomID(const std::string& text) override { RoomID = text; }
     int getEventState() const override { return EventState; }
     engine::GameObject* getEvent() const override { return Event.get(); }
+    std::string ObjectID;
+    int activations = 0;
+    void setEventState(int value) override { EventState = value; }
+    const std::string& getObjectID() const override { return ObjectID; }
+    save::SaveableLevelObject GetSaveObject() const override {
+        save::SaveableLevelObject record;
+        record.id = ObjectID;
+        record.RoomID = RoomID;
+        record.EventState = EventState;
+        return record;
+    }
+    void ActivateEvent() override { ++activations; }
 };
 
 }  // namespace testkit

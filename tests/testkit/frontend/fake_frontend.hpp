@@ -19,6 +19,7 @@ struct FakeAchievements : engine::Component, frontend::AchievementsService {
         if (std::find(acquired.begin(), acquired.end(), id) == acquired.end()) acquired.push_back(id);
     }
     const std::vector<std::string>& getAchievementsAcquired() const override { return acquired; }
+    void setAchievementsAcquired(std::vector<std::string> list) override { acquired = std::move(list); }
     std::vector<std::string> getAchIDs() const override { return ids; }
 };
 struct FakeSettings : engine::Component, frontend::SettingsService {

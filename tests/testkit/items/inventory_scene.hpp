@@ -28,7 +28,7 @@ namespace itemstest {
 
 using worldtest::clip;
 
-struct ItemSpec {
+struct ItemKind {
     std::string name;
     int s = 0;
     int itemInt = 0;
@@ -39,24 +39,24 @@ struct ItemSpec {
 // A template like the built-in items: record, saved identity, a resting body
 // and a box collider; a cup also its liquid and a drink. Copies are named
 // after the template.
-inline engine::TemplatePtr itemTemplate(const ItemSpec& spec) {
-    return engine::makeTemplate(spec.name, [spec](engine::GameObject& root) {
+inline engine::TemplatePtr itemTemplate(const ItemKind& kind) {
+    return engine::makeTemplate(kind.name, [kind](engine::GameObject& root) {
         auto& item = root.addComponent<items::ItemScript>();
-        item.prefab = spec.name;
-        item.itemText = spec.text.empty() ? spec.name : spec.text;
-        item.s = spec.s;
-        item.ItemInt = spec.itemInt;
-        item.pickSound = spec.pickSound;
-        item.img = spec.name + ".jpg";
+        item.prefab = kind.name;
+        item.itemText = kind.text.empty() ? kind.name : kind.text;
+        item.s = kind.s;
+        item.ItemInt = kind.itemInt;
+        item.pickSound = kind.pickSound;
+        item.img = kind.name + ".jpg";
         item.spr = std::make_shared<engine::Sprite>();
-        item.spr->name = spec.name;
+        item.spr->name = kind.name;
         root.addComponent<testkit::FakeLevelObject>();
-        root.setName(spec.name);  // as the game's saved identity names a copy after its template
+        root.setName(kind.name);  // as the game's saved identity names a copy after its template
         auto& body = root.addComponent<engine::Rigidbody>();
         body.setIsKinematic(true);
         body.setUseGravity(false);
         root.addComponent<engine::BoxCollider>().setSize({0.2f, 0.05f, 0.2f});
-        if (spec.name == "cup") {
+        if (kind.name == "cup") {
             auto& cup = root.addComponent<items::Cup>();
             cup.cylinder = &root.createChild("Liquid").addComponent<engine::MeshRenderer>();
             auto drink = std::make_shared<items::ZEV294CupsType>();
@@ -67,8 +67,8 @@ inline engine::TemplatePtr itemTemplate(const ItemSpec& spec) {
 }
 
 // The names every test may pick up, with the numbers the tests read back.
-inline std::vector<ItemSpec> defaultItems() {
-    std::vector<ItemSpec> specs = {{"key1", 0, 0, 2},     {"key3", 0, 0, 2},       {"key6", 0, 0, 2},     {"clipboard", 0, 0, 0},
+inline std::vector<ItemKind> defaultItems() {
+    std::vector<ItemKind> kinds = {{"key1", 0, 0, 2},     {"key3", 0, 0, 2},       {"key6", 0, 0, 2},     {"clipboard", 0, 0, 0},
                                    {"docORI", 0, 0, 0},   {"doc173", 0, 0, 0},     {"docL1", 0, 0, 0},    {"firstaid", 0, 0, 3},
                                    {"finefirstaid", 0, 0, 3}, {"firstaid2", 0, 0, 3}, {"vest", 0, 0, 3},  {"finevest", 0, 0, 3},
                                    {"gasmask", 1, 1, 3},  {"finegasmask", 1, 2, 3}, {"nvgoggles", 1, 4, 3}, {"veryfinenvgoggles", 1, 6, 3},
@@ -80,7 +80,7 @@ inline std::vector<ItemSpec> defaultItems() {
                                    {"pill", 0, 0, 2},     {"zev427", 0, 0, 1},      {"zev513", 0, 0, 1},   {"zev1025", 0, 0, 0},
                                    {"zev860", 0, 0, 1},   {"veryfinefirstaid", 0, 0, 1}, {"screen"}, {"veryfinevest"}, {"killbat"},
                                    {"1123"},              {"1162"},                 {"294"}};
-    return specs;
+    return kinds;
 }
 
 class InventoryScene : public worldtest::Scene {
@@ -113,7 +113,7 @@ public:
         hand = &icon.addComponent<testkit::FakeHandIcon>();
         auto& catalogueObject = world.createObject("ResourcesManager");
         catalogue = &catalogueObject.addComponent<content::ResourcesManager>();
-        for (const ItemSpec& spec : defaultItems()) catalogue->Objects.push_back(itemTemplate(spec));
+        for (const ItemKind& kind : defaultItems()) catalogue->Objects.push_back(itemTemplate(kind));
         inventory = &items::createInventoryScreen(world, &controls);
         status = inventory->itemStatus.get();
         auto& overlay = world.createObject("nvsuper");  // the play screen's, which the game hands over

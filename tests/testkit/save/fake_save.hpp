@@ -16,6 +16,7 @@ struct FakeSave : engine::Component, save::SaveLoadService {
     bool exists = false;
     bool writeFails = false;
     bool wrote = false;  // a save has written its file
+    std::string failure;
     int saves = 0;
     int loads = 0;
     std::vector<std::string> asked;
@@ -24,6 +25,7 @@ struct FakeSave : engine::Component, save::SaveLoadService {
     void setSaveName(const std::string& name) override { saveName = name; }
     std::string getSaveName() const override { return saveName; }
     bool wroteSaveFile() const override { return wrote; }
+    std::string getFailure() const override { return failure; }
     bool Save() override {
         if (!canSave || writeFails) return false;
         ++saves;

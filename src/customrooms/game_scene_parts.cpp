@@ -1,0 +1,12 @@
+#include "customrooms/game_scene_parts.hpp"
+
+#include "customrooms/room_loader.hpp"
+
+namespace customrooms {
+
+void addSceneParts(frontend::SceneParts& parts) {
+    parts.add("room loader", {"RoomsLoad", addRoomLoader});
+    parts.add("room loader of a mod", {"RoomsLoadMod", addRoomLoader});
+}
+
+}  // namespace customrooms

@@ -1,0 +1,42 @@
+#include "squad/game_scene_parts.hpp"
+
+#include "content/lookup/resources_manager.hpp"
+#include "creatures/zev173_spawner.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "squad/ntf_announcment.hpp"
+
+namespace squad {
+
+namespace {
+
+// Heard everywhere alike: the facility's loudspeakers, not a place.
+engine::AudioSource& loudspeaker(engine::GameObject& parent, const char* name) {
+    auto& source = parent.createChild(name).addComponent<engine::AudioSource>();
+    source.setSpatialBlend(0);
+    source.setPlayOnAwake(false);
+    return source;
+}
+
+void placeAnnouncements(engine::World& w) {
+    engine::GameObject& o = w.createObject("NTFAnnouncment");
+    auto& announcements = o.addComponent<NTFAnnouncment>();
+    announcements.audio = &loudspeaker(o, "Loudspeaker");
+    announcements.ntfSource = &loudspeaker(o, "ArrivalSource");
+}
+
+// The spawner places it at the start marker of a new game, its soldiers dormant.
+void giveTheSpawnerItsSquad(engine::World& w) {
+    auto* spawner = w.findObjectOfType<creatures::ZEV173Spawner>();
+    auto* catalogue = w.findObjectOfType<content::ResourcesManager>();
+    if (spawner && catalogue) spawner->MTFs = catalogue->GetObject(kSquadTemplate);
+}
+
+}  // namespace
+
+void addSceneParts(frontend::SceneParts& parts) {
+    parts.add("NTFAnnouncment", {"GRID_Generation", placeAnnouncements});
+    parts.add("Squad", {"GRID_Generation", giveTheSpawnerItsSquad});
+}
+
+}  // namespace squad
