@@ -117,8 +117,9 @@ TEST_F(InPlay, AKeycardFoundInARoomOpensTheKeycardDoorOfItsLevel) {
     items::ItemScript* card = lyingItem("key1");
     ASSERT_TRUE(card) << "the built-in rooms hold a level 1 card";
     devices::DoorScript* door = nullptr;
+    // The forest doors carry a key number too, but it only picks where they lead.
     for (auto* d : game.world.findObjectsOfType<devices::DoorScript>(true))
-        if (d->key == 1) door = d;
+        if (d->key == 1 && !d->zev860door) door = d;
     ASSERT_TRUE(door) << "and a door that asks for it";
 
     // Into the card's room, and up to the card until the pick-up icon shows over it.

@@ -259,7 +259,9 @@ engine::TemplatePtr makeCreatureTemplate(const CreatureDescription& creature, co
             case CreatureKind::Invisible: buildInvisible(root, *m); break;
             case CreatureKind::Darting: buildDarting(root, *m); break;
         }
-        root.addComponent<customrooms::LevelObject>();
+        // Hunters and the forest creature come and go with the room that holds them: a save's
+        // copy of its own would come back without the markers and spawn point the room gives it.
+        if (c.kind != CreatureKind::Hunter && c.kind != CreatureKind::Forest) root.addComponent<customrooms::LevelObject>();
         if (!c.npcName.empty()) root.addComponent<creatures::NPC>().NPCName = c.npcName;
     });
 }

@@ -3,6 +3,7 @@
 #include "devices/api/devices_services.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
+#include "engine/nav/nav_mesh_surface.hpp"
 #include "engine/platform/log.hpp"
 #include "frontend/loading/zev_loading.hpp"
 #include "items/start_items.hpp"
@@ -21,6 +22,9 @@ void SaveLoad::LoadLevel(LevelSaveable record) {
     for (devices::DoorScriptService* door : w.findObjectsOfType<devices::DoorScriptService>(true))
         w.destroy(engine::componentOf(door)->gameObject());
     if (auto* hub = w.findObjectOfType<world::RoomTemplates>(true); hub && hub->StartGame) hub->StartGame->setActive(false);
+    // The cleared level's navigation goes with it: agents re-created before the new one is
+    // built would otherwise stand on the old floors' nearest point rather than where they were saved.
+    if (auto* surface = w.findObjectOfType<engine::NavMeshSurface>()) surface->removeData();
     startRoutine("RebuildLevel", RebuildLevel(kRebuildDelay, std::move(record)));
 }
 

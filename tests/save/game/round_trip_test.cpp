@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/lookup/resources_manager.hpp"
+#include "creatures/zev939_ai.hpp"
 #include "frontend/play/gm.hpp"
 #include "items/inventory.hpp"
 #include "items/items_status.hpp"
@@ -74,6 +75,9 @@ TEST(SavedGames, LoadBackToTheStateTheyWereSavedIn) {
         ASSERT_TRUE(next.finishLoad());
         EXPECT_EQ(next.game.world.findObjectOfType<player::Health>()->Bloodloss, 37.5f);
         EXPECT_EQ(next.game.world.findObjectOfType<items::ItemsStatus>()->wearingVest, 2);
+        // Creatures a room holds come back with it, walking the markers it gives them.
+        for (auto* hunter : next.game.world.findObjectsOfType<creatures::ZEV939AI>(true))
+            EXPECT_EQ(hunter->waypoints.size(), 4u);
     }
 }
 
