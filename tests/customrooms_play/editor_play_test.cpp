@@ -17,8 +17,11 @@ void press(FacilityRun& game, const char* button) {
     game.world.step(engine::World::kHeadlessStep);
 }
 
+// Points at a spot inside the cell whose corner is (x, z), then clicks there.
 void placeAt(FacilityRun& game, customrooms::ME_Grid& editor, float x, float z) {
-    editor.Target->transform().setLocalPosition({x, 0, z});
+    const engine::Vec3 screen = editor.cam->worldToScreenPoint({x + 2, 0, z + 2});
+    game.input->moveMouseTo({screen.x, screen.y});
+    game.world.step(engine::World::kHeadlessStep);
     game.world.step(engine::World::kHeadlessStep);
     game.input->pressMouseButton(0);
     game.world.step(engine::World::kHeadlessStep);
@@ -49,12 +52,13 @@ TEST(EditorPlay, ALayoutMadeInTheEditorFromTheMenuSavesAndPlays) {
 
     // The template's three rooms stand where they were laid, and nothing of a generated facility.
     std::vector<float> xs;
-    for (customrooms::LevelObject* identity : game.world.findObjectsOfType<customrooms::LevelObject>(true))
-        if (identity->room && !identity->gameObject().isPrototype()) {
-            EXPECT_EQ(identity->ObjectID, "room2_lcz_a");
-            EXPECT_EQ(identity->transform().parent()->gameObject().tag(), "Objects");
-            xs.push_back(identity->transform().position().x);
-        }
+    for (customrooms::LevelObject* identity : game.world.findObjectsOfType<customrooms::LevelObject>(true)) {
+        const engine::Transform* parent = identity->transform().parent();
+        if (!identity->room || !parent || parent->gameObject().tag() != "Objects") continue;
+        EXPECT_EQ(identity->ObjectID, "room2_lcz_a");
+        xs.push_back(identity->transform().position().x);
+    }
+    EXPECT_TRUE(game.world.findObjectOfType<mapgen::MapGenerator>(true)->spawnedRooms.empty());
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs, (std::vector<float>{0, 20.5f, 41}));
     ASSERT_TRUE(game.player());
