@@ -6,7 +6,7 @@
 #include "customrooms/room_loader.hpp"
 #include "customrooms/room_template.hpp"
 #include "customrooms/save_object.hpp"
-#include "customrooms_play/data_folder_scope.hpp"
+#include "testkit/customrooms/data_folder_scope.hpp"
 #include "frontend/facility_run.hpp"
 #include "testkit/customrooms/room_file_writer.hpp"
 
@@ -31,7 +31,7 @@ engine::GameObject* placedRoomNamed(const engine::World& world, const std::strin
 }
 
 TEST(CustomRoomsPlay, ARoomFileInTheRoomsFolderTakesTheBuiltInRoomsPlaceInAGeneratedFacility) {
-    customroomstest::DataFolderScope data("facility-custom-rooms-play");
+    testkit::DataFolderScope data("facility-custom-rooms-play");
     data.write("rooms/room2closets.rt", closetRoom());
     data.write("rooms/broken.rt", closetRoom().substr(0, 40));
     data.write("rooms/unused.rt", closetRoom());

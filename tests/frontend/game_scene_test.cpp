@@ -4,6 +4,7 @@
 // start room. A part that a scene should hold and that the game forgot fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "world/music/ambience.hpp"
 #include "world/music/zone_ambience_switch.hpp"
 #include "world/music/zone_ambient.hpp"
+#include "engine/render/light.hpp"
 #include "world/room_templates.hpp"
+#include "world/triggers/light_flares.hpp"
 #include "world/triggers/time_disabler.hpp"
 #include "world/triggers/ambience_room.hpp"
 
@@ -136,6 +139,28 @@ TEST_F(PlayedScene, TheHubPlaysItsStopHidingSoundOnASourceTheCullingLeavesAlone)
     player->getComponent<world::Enable_Disable>()->Check();
     EXPECT_TRUE(hub->stopHidingSource->enabled());
     EXPECT_TRUE(game.world.findObjectOfType<world::Ambience>()->aud->enabled());
+}
+
+TEST_F(PlayedScene, TheLampsNearThePlayerFlicker) {
+    const engine::Vec3 at = player->transform().position();
+    const world::LightFlares* nearest = nullptr;
+    for (const world::LightFlares* f : game.world.findObjectsOfType<world::LightFlares>())
+        if (!nearest || engine::distance(f->transform().position(), at) < engine::distance(nearest->transform().position(), at))
+            nearest = f;
+    ASSERT_NE(nearest, nullptr);
+    const auto* flare = nearest->gameObject().getComponent<engine::LensFlare>();
+    ASSERT_NE(flare, nullptr);
+    std::vector<float> greys;
+    for (int i = 0; i < 10; ++i) {
+        runFor(0.1);
+        EXPECT_EQ(flare->color.r, flare->color.g);
+        EXPECT_EQ(flare->color.r, flare->color.b);
+        EXPECT_EQ(flare->color.a, 255.0f);
+        EXPECT_GE(flare->color.r, 0.7f - 1e-5f);
+        EXPECT_LE(flare->color.r, 1.0f);
+        greys.push_back(flare->color.r);
+    }
+    EXPECT_NE(*std::min_element(greys.begin(), greys.end()), *std::max_element(greys.begin(), greys.end()));
 }
 
 TEST_F(PlayedScene, TheStatuesTeleportPointsLeaveTheSearchesForAWhileWhenUsed) {

@@ -5,6 +5,7 @@
 #include "builtin/builtin_set.hpp"
 #include "builtin/content_folder.hpp"
 #include "content/lookup/builtin_content.hpp"
+#include "customrooms/editor/editor_scene.hpp"
 #include "customrooms/room_decals.hpp"
 #include "customrooms/room_loader.hpp"
 #include "devices/door_sirens.hpp"
@@ -97,6 +98,7 @@ void setUpGame(engine::World& world) {
     world.provide<content::ModRunPort>(std::make_shared<frontend::MenuModRun>());
     world.provide<content::CustomRoomPort>(std::make_shared<customrooms::LoadedRooms>());
     frontend::registerScenes(world);
+    customrooms::registerEditorScene(world);
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "mapgen/cellgrid/placement_walk.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
 #include "world/triggers/ambience_room.hpp"
+#include "world/triggers/light_flares.hpp"
 #include "world/triggers/time_disabler.hpp"
 #include "world/zones/zone_room.hpp"
 
@@ -151,6 +152,9 @@ void addLamps(engine::GameObject& root, const RoomModel& model) {
         light.color = lamp.desc.color;
         light.intensity = lamp.desc.intensity;
         light.range = lamp.desc.range;
+        // The flare flickers like a tired tube; the culling switches both off far from the player.
+        glow.addComponent<engine::LensFlare>().color = lamp.desc.color;
+        glow.addComponent<world::LightFlares>();
     }
 }
 

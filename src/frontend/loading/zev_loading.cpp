@@ -4,6 +4,7 @@
 #include "frontend/settings/settings.hpp"
 #include "engine/core/providers.hpp"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "content/lookup/load_files.hpp"
@@ -137,6 +138,9 @@ void ZEVLoading::startFromRecord(MainMenuPreferences& record) {
     if (record.mapSeed < 1 && record.loadSave.empty())
         engine::logInfo("No map seed was given; drew " + engine::text::formatInt(seed) +
                         " (that seed builds this facility again)");
+    // From here on the game's draws follow the seed: what starts before the map is laid out (the pocket
+    // dimension's lamps) would otherwise carry the start-up's entropy into the seeded facility.
+    w.random().seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));
     auto* hub = w.findObjectOfType<world::RoomTemplates>();
     if (hub) hub->GeneratorSeed = seed;
     if (auto* generator = w.findObjectOfType<mapgen::MapGenerator>()) generator->randomSeed = seed;

@@ -9,7 +9,7 @@
 
 #include "engine/platform/data_folder.hpp"
 
-namespace customroomstest {
+namespace testkit {
 
 struct DataFolderScope {
     std::filesystem::path folder;
@@ -31,4 +31,4 @@ struct DataFolderScope {
     }
 };
 
-}  // namespace customroomstest
+}  // namespace testkit
