@@ -7,6 +7,10 @@
 namespace save {
 namespace {
 
+// The farthest any level places an object is the darting creature's hiding place, 99999 out on
+// two axes; past this no level the game makes reaches, and no navigation could be built over it.
+constexpr float kFarthestPlacement = 1e5f;
+
 bool finite(std::initializer_list<float> values) {
     for (float v : values)
         if (!std::isfinite(v)) return false;
@@ -16,6 +20,8 @@ bool finite(std::initializer_list<float> values) {
 std::string objectRefusal(const SaveableLevelObject& e) {
     const std::string which = "level object '" + e.id.value_or(std::string()) + "'";
     if (!finite({e.posX, e.posY, e.posZ, e.rotX, e.rotY, e.rotZ, e.rotW})) return which + " has a pose of no number";
+    for (float v : {e.posX, e.posY, e.posZ})
+        if (std::abs(v) > kFarthestPlacement) return which + " is placed out of any level";
     if (e.rotX * e.rotX + e.rotY * e.rotY + e.rotZ * e.rotZ + e.rotW * e.rotW < 1e-6f)
         return which + " has a rotation of no length";
     return {};

@@ -42,6 +42,7 @@ std::vector<Refused> refusedFiles(save::SaveLoad& save) {
         {"blood loss of no number", changed([&](auto& r) { r.Bloodloss = nan; }), "Save file is broken"},
         {"disease list too long", changed([](auto& r) { r.ZEV1025states->push_back(1); }), "Save file is broken"},
         {"pose of no number", changed([&](auto& r) { r.ots_list->front().posX = nan; }), "Save file is broken"},
+        {"placed out of any level", changed([](auto& r) { r.ots_list->front().posX = 9.7e11f; }), "Save file is broken"},
         {"rotation of no length", changed([](auto& r) {
              auto& e = r.ots_list->front();
              e.rotX = e.rotY = e.rotZ = e.rotW = 0;
