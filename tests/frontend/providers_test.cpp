@@ -96,7 +96,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"story::Room079Service", inScene<story::Room079Service>(), false},
         {"story::Room2nuclearService", inScene<story::Room2nuclearService>(), false},
         {"story::EXIT1Service", inScene<story::EXIT1Service>(), false},
-        {"events::RoomEventService", inScene<events::RoomEventService>(), false},
+        {"events::RoomEventService", inScene<events::RoomEventService>(), true},
         {"events::Room2serversService", inScene<events::Room2serversService>(), false},
         {"events::Room049Service", inScene<events::Room049Service>(), false},
         {"events::Room2slService", inScene<events::Room2slService>(), false},
