@@ -10,6 +10,7 @@
 #include "builtin/refiner/refiner_room.hpp"
 #include "builtin/rooms/room_template.hpp"
 #include "builtin/squad/squad_template.hpp"
+#include "builtin/story/story_template.hpp"
 #include "creatures/console_words.hpp"
 #include "creatures/game_scene_parts.hpp"
 #include "customrooms/game_scene_parts.hpp"
@@ -137,6 +138,7 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("creatures", builtin::buildCreatures);
     kinds.add("squad", builtin::buildSquad);
     kinds.add("refiner", builtin::buildRefiner);  // fits the machine into its room
+    kinds.add("story", builtin::buildStory);  // fits rooms, doors and devices the kinds before it built
     kinds.add("events", builtin::eventRoomsBuilder(eventScripts()));  // fits out the rooms
     return kinds;
 }
