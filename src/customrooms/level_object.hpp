@@ -36,8 +36,8 @@ public:
     void setRoomID(const std::string& text) override { RoomID = text; }
     int getEventState() const override { return EventState; }
     void setEventState(int value) override { EventState = value; }
-    engine::GameObject* getEvent() const override { return Event.get(); }
     const std::string& getObjectID() const override { return ObjectID; }
+    engine::GameObject* getEvent() const override { return Event.get(); }
     save::SaveableLevelObject GetSaveObject() const override;
     void ActivateEvent() override;
 

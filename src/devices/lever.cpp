@@ -55,8 +55,9 @@ void Lever::tellRooms() {
     if (room106) room106->UseLever(ZEV106LeverID);
     if (room049) room049->useLever();
     if (room2sl) room2sl->UseLever();
+    // The computer's room is far from its switch, where culling may have switched it off.
     if (ccont && (atMaximum() || atMinimum()))
-        if (auto* computer = engine::findProvider<story::Room079Service>(w)) computer->ChangeRDState(!atMaximum());
+        if (auto* computer = engine::findProvider<story::Room079Service>(w, true)) computer->ChangeRDState(!atMaximum());
     if (zev895 && (atMaximum() || atMinimum())) {
         if (auto* hub = w.findObjectOfType<world::RoomTemplates>()) hub->zev895video = atMaximum();
     }

@@ -92,7 +92,8 @@ void EXIT1ElevatorTrigger::onTriggerEnter(engine::Collider& other) {
     if (auto* settings = w.system<engine::RenderSettings>()) settings->ambientLight = engine::Color::white();
     if (auto* fog = engine::findProvider<player::PlayerFogService>(w))
         if (engine::GlobalFogEffect* effect = fog->getGlobalFog()) effect->setEnabled(false);
-    auto* warheads = engine::findProvider<story::Room2nuclearService>(w);
+    // The warhead room stands far from the gate, where culling may have switched it off.
+    auto* warheads = engine::findProvider<story::Room2nuclearService>(w, true);
     eventObject->setAWEnabled(warheads && warheads->getAWEnabled());
     if (music) music->play();
     if (auto* culling = other.gameObject().getComponent<world::Enable_Disable>()) culling->EXIT1();

@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class World;
 }
 namespace items {
 class ItemsStatusService;
@@ -100,5 +101,8 @@ private:
     engine::Handle<items::ItemsStatusService> items_;
     FieldGuard guard_;
 };
+
+// The pocket dimension's room, found also while the culling has it switched off.
+engine::GameObject* pocketRoom(const engine::World& w);
 
 }  // namespace player

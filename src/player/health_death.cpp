@@ -33,18 +33,18 @@ constexpr float kPocketRoll = 15;
 constexpr float kPocketWalkSpeed = 1.5f;
 constexpr float kAboveThePocketRoom = 1.6f;
 
+void setBodyEnabled(engine::GameObject& player, bool on) {
+    if (auto* body = player.getComponent<engine::CharacterController>()) body->setEnabled(on);
+}
+
+}  // namespace
+
 // The distance culling switches the far pocket dimension off while nobody is there.
 engine::GameObject* pocketRoom(const engine::World& w) {
     for (engine::GameObject* object : w.allObjects())
         if (object->name() == Health::kPocketRoom && !object->destroyPending()) return object;
     return nullptr;
 }
-
-void setBodyEnabled(engine::GameObject& player, bool on) {
-    if (auto* body = player.getComponent<engine::CharacterController>()) body->setEnabled(on);
-}
-
-}  // namespace
 
 void Health::CheckHealth(const std::string& deathText) {
     if (godmode) return;

@@ -90,7 +90,7 @@ TEST(Animations, ADoorWhoseControllerIsNotDescribedStopsTheLoad) {
     };
     const Case cases[] = {
         {R"({"clips": [], "controllers": []})",
-         "2_heavy.json: room room049: an elevator's doors need controller 'ElevatorDoorPrefab' in animations.json"},
+         "1_light.json: room room2elevator: an elevator's doors need controller 'ElevatorDoorPrefab' in animations.json"},
         {R"({"clips": [{"name": "Slide", "length": 1}],
              "controllers": [{"name": "ElevatorDoorPrefab", "states": [{"name": "Door1Open", "clip": "Slide"}]}]})",
          "doors.json: door DoorPrefab names controller 'Door1', which animations.json does not describe"},

@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HubHiding,
                                            HidingCase{"OldCreatureMissing", 1.0f, 0, false, false}),
                          [](const auto& p) { return std::string(p.param.what); });
 
-TEST(HubHiding, StopHidingRefusesThePauseAndCancelsPendingTimers) {
+TEST(HubHiding, StopHidingRefusesThePauseAndCancelsTheTimersStillDue) {
     Scene s;
     s.sounds().HorrorSFX = {clip("Horror15")};
     auto& hub = s.addHub();

@@ -3,17 +3,38 @@
 #include "builtin/animations/animation_description.hpp"
 #include "builtin/creatures/creature_template.hpp"
 #include "builtin/doors/door_template.hpp"
+#include "builtin/events/event_rooms.hpp"
 #include "builtin/items/item_template.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/refiner/refiner_room.hpp"
 #include "builtin/rooms/room_template.hpp"
 #include "builtin/squad/squad_template.hpp"
+#include "builtin/story/story_template.hpp"
 #include "creatures/console_words.hpp"
 #include "creatures/game_scene_parts.hpp"
 #include "customrooms/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
 #include "events/api/event_services.hpp"
+#include "events/endroom.hpp"
+#include "events/event_scripts.hpp"
+#include "events/newroom2.hpp"
+#include "events/pd_teleport.hpp"
+#include "events/pd_trenches.hpp"
+#include "events/pocket_dimension.hpp"
+#include "events/room2_2.hpp"
+#include "events/room2closets.hpp"
+#include "events/room2elevator.hpp"
+#include "events/room2gw.hpp"
+#include "events/room2pdkill.hpp"
+#include "events/room2poffices2.hpp"
+#include "events/room2toilets.hpp"
+#include "events/room2tunnel2.hpp"
+#include "events/room3.hpp"
+#include "events/room966.hpp"
+#include "events/room_173new2dark.hpp"
+#include "events/testroom1048.hpp"
+#include "events/tunnel2.hpp"
 #include "events/hand_icons.hpp"
 #include "frontend/console/console_commands.hpp"
 #include "frontend/console/console_words.hpp"
@@ -81,6 +102,31 @@ void fillOpenLists(engine::World& world) {
     save::addGameMembers(world.findOrProvide<save::SavedMembers>());
 }
 
+// The scripts a room description may name for its room's event.
+events::EventScripts eventScripts() {
+    events::EventScripts scripts;
+    scripts.add("room2closets", events::room2closets::script());
+    scripts.add("room2elevator", events::room2elevator::script());
+    scripts.add("room2poffices2", events::room2poffices2::script());
+    scripts.add("room2_2", events::room2_2::script());
+    scripts.add("room2toilets", events::room2toilets::script());
+    scripts.add("room3", events::room3::script());
+    scripts.add("room2gw", events::room2gw::script());
+    scripts.add("room2tunnel2", events::room2tunnel2::script());
+    scripts.add("tunnel2", events::tunnel2::script());
+    scripts.add("room966", events::room966::script());
+    scripts.add("room_173new2dark", events::room_173new2dark::script());
+    scripts.add("testroom1048", events::testroom1048::script());
+    scripts.add("newroom2", events::newroom2::script());
+    scripts.add("endroom", events::endroom::script());
+    scripts.add("PocketDimension", events::PocketDimension::script());
+    scripts.add("PDtrenches", events::PDtrenches::script());
+    scripts.add("PDTeleport", events::PDTeleportPoint::script());
+    scripts.add("room2pdkill", events::room2pdkill::script(true, "Impact"));
+    scripts.add("room2pdkillHorror", events::room2pdkill::script(false, "Horror8"));
+    return scripts;
+}
+
 builtin::DescriptionBuilders descriptionBuilders() {
     builtin::DescriptionBuilders kinds;
     kinds.add("animations", builtin::buildAnimations);  // the rooms' elevator doors move by its controllers
@@ -92,6 +138,8 @@ builtin::DescriptionBuilders descriptionBuilders() {
     kinds.add("creatures", builtin::buildCreatures);
     kinds.add("squad", builtin::buildSquad);
     kinds.add("refiner", builtin::buildRefiner);  // fits the machine into its room
+    kinds.add("story", builtin::buildStory);  // fits rooms, doors and devices the kinds before it built
+    kinds.add("events", builtin::eventRoomsBuilder(eventScripts()));  // fits out the rooms
     return kinds;
 }
 

@@ -23,10 +23,11 @@ public:
     // The room event's progress; 0 before it has begun.
     virtual int getEventState() const = 0;
     virtual void setEventState(int value) = 0;
-    // The room's event object, or none.
-    virtual engine::GameObject* getEvent() const = 0;
     // The name of the template the object was copied from ("ObjectID").
     virtual const std::string& getObjectID() const = 0;
+    // The room's event object, or none.
+    virtual engine::GameObject* getEvent() const = 0;
+
     // The object's save record: its identity, event progress and world pose.
     virtual save::SaveableLevelObject GetSaveObject() const = 0;
     // Makes the event object active; nothing without one.

@@ -1,5 +1,6 @@
 // "teleport": into a room of the facility by its name.
 #include "customrooms/api/level_object_service.hpp"
+#include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/text.hpp"
 #include "frontend/console/console_args.hpp"
@@ -24,13 +25,13 @@ std::string roomNameOf(std::string_view typed) {
     return name;
 }
 
-// The first active placed room tagged with the name. Other objects may carry a
-// room's name as their tag (the outbreak alarm is tagged "start"); the player
-// is sent into the room itself.
+// The first placed room tagged with the name, also one the culling has switched
+// off far from the player. Other objects may carry a room's name as their tag
+// (the outbreak alarm is tagged "start"); the player is sent into the room itself.
 engine::GameObject* placedRoom(engine::World& w, const std::string& name) {
-    for (engine::GameObject* o : w.findGameObjectsWithTag(name)) {
-        const auto* identity = o->getComponent<customrooms::LevelObjectService>();
-        if (identity && identity->getRoom()) return o;
+    for (customrooms::LevelObjectService* identity : w.findObjectsOfType<customrooms::LevelObjectService>(true)) {
+        engine::GameObject& o = engine::componentOf(identity)->gameObject();
+        if (identity->getRoom() && o.compareTag(name) && !o.destroyPending()) return &o;
     }
     return nullptr;
 }

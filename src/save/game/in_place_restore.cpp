@@ -22,15 +22,24 @@ bool madeAnew(const engine::GameObject& o, bool room) {
 
 bool isRoom(const customrooms::LevelObjectService* identity) { return identity && identity->getRoom(); }
 
+// Rooms stay where the generator put them, so a kept room is the record's when it has the
+// record's template and stands in its place. Not by the room's id: a room takes it only seconds
+// after it starts, so a record saved early holds blank ones, and matching blanks would replace
+// whichever room came first.
+constexpr float kSamePlace = 0.5f;
+
+bool isRecordsRoom(customrooms::LevelObjectService& kept, const SaveableLevelObject& e) {
+    if (!kept.getRoom() || kept.getObjectID() != e.id.value_or(std::string())) return false;
+    const engine::Vec3 at = engine::componentOf(&kept)->gameObject().transform().position();
+    return engine::distance(at, {e.posX, e.posY, e.posZ}) <= kSamePlace;
+}
+
 // A kept room whose template runs an event is replaced by a fresh copy, so that its event starts
-// from the saved step. Of several rooms with the record's id only the first is replaced: one copy
-// stands where the record had it, and the others keep their own.
+// from the saved step.
 void replaceEventRoom(engine::World& w, const engine::TemplatePtr& templ, const SaveableLevelObject& e) {
-    const std::string id = e.RoomID.value_or(std::string());
     for (customrooms::LevelObjectService* kept : levelObjects(w)) {
-        engine::GameObject& room = engine::componentOf(kept)->gameObject();
-        if (!kept->getRoom() || kept->getRoomID() != id) continue;
-        w.destroy(room);
+        if (!isRecordsRoom(*kept, e)) continue;
+        w.destroy(engine::componentOf(kept)->gameObject());
         engine::GameObject& copy = placeCopy(w, templ, e);
         if (auto* identity = copy.getComponent<customrooms::LevelObjectService>())
             if (engine::GameObject* event = identity->getEvent()) event->setActive(e.EventActivated);

@@ -23,7 +23,7 @@ TEST(ConsoleTeleport, FindsTheListedRoomByItsNormalisedName) {
         {"teleport \"room2 offices\"", "room2offices"},
         {"teleport offices extra words", "room2offices"},
         {"teleport nowhere", nullptr},
-        {"teleport lockroom", nullptr},    // listed, but none of its objects is active
+        {"teleport lockroom", "lockroom"},  // listed, and switched off far from the player by the culling
         {"teleport room2storage", nullptr}, // placed, but not offered by the list
     };
     for (const Row& r : rows) {
@@ -45,9 +45,9 @@ TEST(ConsoleTeleport, FindsTheListedRoomByItsNormalisedName) {
             continue;
         }
         EXPECT_EQ(printed, Lines{}) << r.line;
-        const engine::GameObject* target = c.s.world.findWithTag(r.room);
-        for (engine::GameObject* o : c.s.world.findGameObjectsWithTag(r.room))
-            if (o->getComponent<testkit::FakeLevelObject>()) target = o;
+        const engine::GameObject* target = nullptr;
+        for (testkit::FakeLevelObject* room : c.s.world.findObjectsOfType<testkit::FakeLevelObject>(true))
+            if (room->compareTag(r.room)) target = &room->gameObject();
         const engine::Vec3 wanted = target->transform().position() + engine::Vec3{0, 1.5f, 0};
         EXPECT_EQ(c.playerAt(), wanted) << r.line;
     }

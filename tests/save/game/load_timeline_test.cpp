@@ -3,6 +3,10 @@
 // the rest a second later, and the player plays on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "customrooms/api/level_object_service.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/providers.hpp"
@@ -18,6 +22,19 @@ std::size_t roomCount(engine::World& w) {
     for (auto* identity : w.findObjectsOfType<customrooms::LevelObjectService>(true))
         if (identity->getRoom() && !engine::componentOf(identity)->gameObject().destroyPending()) ++rooms;
     return rooms;
+}
+
+// Each room of the level by its template and place, to a tenth of a unit.
+std::multiset<std::string> roomPlaces(engine::World& w) {
+    std::multiset<std::string> places;
+    for (auto* identity : w.findObjectsOfType<customrooms::LevelObjectService>(true)) {
+        const engine::GameObject& room = engine::componentOf(identity)->gameObject();
+        if (!identity->getRoom() || room.destroyPending()) continue;
+        const engine::Vec3 at = room.transform().position();
+        places.insert(identity->getObjectID() + " " + std::to_string(std::lround(at.x * 10)) + " " +
+                      std::to_string(std::lround(at.y * 10)) + " " + std::to_string(std::lround(at.z * 10)));
+    }
+    return places;
 }
 
 TEST(LoadTimeline, AFullLoadClearsAtOnceAndRebuildsThreeSecondsLater) {
@@ -78,6 +95,35 @@ TEST(LoadTimeline, AQuickLoadKeepsTheRoomsAndRestoresTheRestASecondLater) {
     EXPECT_EQ(w.findObjectsOfType<devices::DoorScript>(true).size(), doors) << "the doors are the level's own";
     w.runFor(1.0);
     EXPECT_TRUE(run.game.player()->getComponent<engine::CharacterController>()->enabled()) << "play goes on";
+}
+
+// Rooms take their ids seconds after the start, so a record saved early holds none: each event
+// room must still be replaced by a copy in its own place, leaving every other room standing. A
+// record's room that stands nowhere in this level replaces nothing.
+TEST(LoadTimeline, AQuickLoadReplacesEachEventRoomInItsOwnPlace) {
+    DataFolderSandbox data("events");
+    SavedGame run;
+    ASSERT_TRUE(run.play("42"));
+    engine::World& w = run.game.world;
+    ASSERT_TRUE(run.save()->Save());
+    std::optional<save::LevelSaveable> record = run.save()->readSave("slot");
+    ASSERT_TRUE(record && record->ots_list);
+    std::vector<engine::Handle<engine::GameObject>> eventRooms;
+    for (auto* identity : w.findObjectsOfType<customrooms::LevelObjectService>(true))
+        if (identity->getRoom() && identity->getEvent() && identity->getRoomID().empty())
+            eventRooms.emplace_back(engine::componentOf(identity)->gameObject());
+    ASSERT_GE(eventRooms.size(), 2u) << "the level has event rooms without their ids yet";
+    const engine::Vec3 strayAt = eventRooms.back()->transform().position();
+    for (save::SaveableLevelObject& e : *record->ots_list)
+        if (engine::distance({e.posX, e.posY, e.posZ}, strayAt) < 0.01f) e.posX += 1000;
+    const std::multiset<std::string> places = roomPlaces(w);
+
+    run.save()->QuickLoad(*record);
+    w.runFor(1.1);
+    ASSERT_NE(run.game.player(), nullptr);
+    EXPECT_EQ(roomPlaces(w), places);
+    for (std::size_t i = 0; i + 1 < eventRooms.size(); ++i) EXPECT_FALSE(eventRooms[i]) << "an event room is made anew";
+    EXPECT_TRUE(eventRooms.back()) << "the room the record has elsewhere stays";
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ struct FakeLevelObject : engine::Component, customrooms::LevelObjectService {
     const std::string& getRoomID() const override { return RoomID; }
     void setRoomID(const std::string& text) override { RoomID = text; }
     int getEventState() const override { return EventState; }
-    engine::GameObject* getEvent() const override { return Event.get(); }
-    std::string ObjectID;
-    int activations = 0;
     void setEventState(int value) override { EventState = value; }
+    std::string ObjectID;
     const std::string& getObjectID() const override { return ObjectID; }
+    engine::GameObject* getEvent() const override { return Event.get(); }
+    int activations = 0;
     save::SaveableLevelObject GetSaveObject() const override {
         save::SaveableLevelObject record;
         record.id = ObjectID;

@@ -1,6 +1,10 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
 #include "squad/api/squad_services.hpp"
 
 namespace testkit {
@@ -27,6 +31,26 @@ struct FakeSquadArrival : engine::Component, squad::SquadArrivalService {
     void setNtfZone(int value) override { ntfZone = value; }
     engine::AudioSource* getNtfSource() const override { return nullptr; }
     void Arrive(const engine::GameObject&) override { ++passages; }
+};
+
+}  // namespace testkit
+
+namespace testkit {
+
+// A helicopter that records what the story tells it, in order.
+struct FakeApache : engine::Component, squad::ApacheService {
+    std::vector<std::string> calls;
+    engine::Handle<engine::GameObject> smoke;
+    void setWay(engine::GameObject*) override {}
+    void setLookAtPlayer(bool) override {}
+    void setLookPoint(engine::GameObject*) override {}
+    void setPoints(const std::vector<engine::GameObject*>&) override {}
+    void setPointCrash(engine::GameObject*) override {}
+    void setReturnPoint(engine::GameObject*) override {}
+    engine::GameObject* getSmoke() const override { return smoke.get(); }
+    void ChangeLook() override { calls.push_back("ChangeLook"); }
+    void Crash() override { calls.push_back("Crash"); }
+    void Return() override { calls.push_back("Return"); }
 };
 
 }  // namespace testkit

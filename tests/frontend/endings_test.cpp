@@ -1,0 +1,183 @@
+// The four endings, each played from a new game of seed 42 to its end screen:
+// the console's teleport and god mode, and scripted presses, pulls and steps
+// where a player would walk. `ctest -R ending` runs exactly these.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "creatures/api/creature_services.hpp"
+#include "devices/elevator.hpp"
+#include "devices/lever.hpp"
+#include "devices/testhand.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/recording_backend.hpp"
+#include "engine/core/providers.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "facility_run.hpp"
+#include "frontend/play/end_screen.hpp"
+#include "story/api/gate_services.hpp"
+
+namespace {
+
+using engine::KeyCode;
+using frontendtest::FacilityRun;
+
+constexpr const char* kNarrations[] = {"EndingA1", "EndingA2", "EndingB3", "EndingB2"};
+
+struct Played {
+    FacilityRun game{true};  // with the clips: an ending is told by its narration
+    engine::ui::UiSystem* ui = nullptr;
+
+    Played() {
+        game.world.addSystem<engine::AudioSystem>();
+        ui = &game.world.addSystem<engine::ui::UiSystem>(game.world);
+        game.startUp();
+        if (!game.startNewGame("endings", "42")) return;
+        game.waitForTap();
+        game.tap();
+        console("godmode");
+    }
+    engine::World& world() { return game.world; }
+    void seconds(double s) { game.world.runFor(s); }
+    void console(const std::string& line) {
+        press(KeyCode::F3);
+        ui->typeText(line);
+        ui->submit();
+        press(KeyCode::F3);
+    }
+    void press(KeyCode key) {
+        game.input->pressKey(key);
+        game.world.step(engine::World::kHeadlessStep);
+        game.input->releaseKey(key);
+        game.world.step(engine::World::kHeadlessStep);
+    }
+    engine::GameObject* room(const std::string& tag) {
+        for (engine::GameObject* o : game.world.findGameObjectsWithTag(tag))
+            if (o->getComponent<mapgen::Rooms>()) return o;
+        return nullptr;
+    }
+    // Stands the player at a place given in the room's own frame, as walking there would.
+    void standAt(engine::GameObject& in, engine::Vec3 local) {
+        game.player()->transform().setPosition(in.transform().transformPoint(local));
+        seconds(0.1);
+    }
+    void goTo(const std::string& tag) {
+        console("teleport " + tag);
+        seconds(0.2);
+    }
+    devices::Lever* lever(engine::GameObject& in, const char* name) {
+        engine::Transform* t = in.transform().find(name);
+        return t ? t->gameObject().getComponentInChildren<devices::Lever>() : nullptr;
+    }
+    // A press of the door's button: it works the door only when the button has it.
+    bool pressButtonOf(const char* doorName) {
+        engine::GameObject* door = game.world.find(doorName);
+        if (!door) return false;
+        auto* button = door->getComponentInChildren<devices::testhand>();
+        if (!button || !button->getDoor()) return false;
+        button->getDoor()->UseDoor(false);
+        seconds(1.5);
+        return true;
+    }
+    // The computer room's switch off, the player in the computer's room, the switch on again.
+    void unlockTheGates() {
+        goTo("room2ccont");
+        engine::GameObject* control = room("room2ccont");
+        ASSERT_NE(control, nullptr);
+        devices::Lever* rdc = lever(*control, "RDC_ccont");
+        ASSERT_NE(rdc, nullptr);
+        rdc->Use();
+        goTo("room079");
+        engine::GameObject* computer = room("room079");
+        ASSERT_NE(computer, nullptr);
+        standAt(*computer, {0, 1.2f, 4.5f});
+        seconds(1);
+        goTo("room2ccont");
+        rdc->Use();
+        seconds(0.2);
+    }
+    // Through the exit door into the elevator, up to the surface.
+    void rideUp(const char* roomTag, const char* exitDoor, engine::Vec3 cabin) {
+        goTo(roomTag);
+        engine::GameObject* gate = room(roomTag);
+        ASSERT_NE(gate, nullptr);
+        standAt(*gate, {0, 1.2f, 2.5f});
+        ASSERT_TRUE(pressButtonOf(exitDoor)) << exitDoor << " still answers no button";
+        standAt(*gate, cabin);
+        auto* elevator = gate->getComponentInChildren<devices::Elevator>();
+        ASSERT_NE(elevator, nullptr);
+        elevator->Call();
+        seconds(devices::Elevator::kTripSeconds + 0.5);
+        ASSERT_GT(game.player()->transform().position().y, 20) << "the elevator carried the player up";
+    }
+    // Steps until the end screen opens and its narration plays; the narration's number.
+    std::optional<int> endingWithin(double limit) {
+        auto* screen = game.world.findObjectOfType<frontend::EndScreen>(true);
+        const double until = game.world.time().time + limit;
+        auto* audio = game.world.system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>();
+        while (game.world.time().time < until) {
+            game.world.step(engine::World::kHeadlessStep);
+            if (!screen || !screen->ES || !screen->ES->activeSelf()) continue;
+            for (const auto& e : audio->events())
+                for (int i = 0; i < 4; ++i)
+                    if (e.kind == engine::AudioEvent::Kind::Start && e.clip.find(kNarrations[i]) != std::string::npos)
+                        return i;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST(ending, GateAEscapeThroughTheGateDoorBeforeTheCreatureIsOut) {
+    Played r;
+    r.unlockTheGates();
+    r.rideUp("gateaentrance", "GateAContDoor", {0, 1.2f, 7.75f});
+    engine::GameObject* gate = r.room("gateaentrance");
+    r.standAt(*gate, {0, 25.2f, -10});
+    ASSERT_TRUE(r.pressButtonOf("GateADoor"));
+    r.standAt(*gate, {0, 25.2f, -14.5f});
+    r.standAt(*gate, {0, 25.2f, -36});
+    EXPECT_EQ(r.endingWithin(20), 0);
+}
+
+TEST(ending, GateARecontainedCreatureMeansTheSquadStopsThePlayer) {
+    Played r;
+    auto* creature = engine::findProvider<creatures::ZEV106AIService>(r.world());
+    ASSERT_NE(creature, nullptr);
+    creature->setCaptured(true);
+    r.unlockTheGates();
+    r.rideUp("gateaentrance", "GateAContDoor", {0, 1.2f, 7.75f});
+    EXPECT_EQ(r.endingWithin(30), 1);
+}
+
+TEST(ending, GateBWithTheWarheadArmedDetonates) {
+    Played r;
+    r.unlockTheGates();
+    r.rideUp("exit1", "GateBContDoor", {0, 1.2f, 8.15f});
+    engine::GameObject* gate = r.room("exit1");
+    ASSERT_TRUE(r.pressButtonOf("GateBHallDoor"));
+    for (float z : {0.0f, -3.0f, -7.0f}) r.standAt(*gate, {0, 25.2f, z});
+    EXPECT_EQ(r.endingWithin(100), 3);
+}
+
+TEST(ending, GateBWithTheWarheadDisarmedFailsAndTheSquadShoots) {
+    Played r;
+    r.goTo("room2nuke");
+    engine::GameObject* nuke = r.room("room2nuke");
+    ASSERT_NE(nuke, nullptr);
+    devices::Lever* alpha = r.lever(*nuke, "WarheadLever1");
+    ASSERT_NE(alpha, nullptr);
+    alpha->Use();
+    auto* warheads = engine::findProvider<story::Room2nuclearService>(r.world());
+    ASSERT_NE(warheads, nullptr);
+    r.unlockTheGates();
+    for (int i = 0; i < 12 && warheads->getAWEnabled(); ++i) r.seconds(1);
+    ASSERT_FALSE(warheads->getAWEnabled()) << "the next poll reads the pulled lever";
+    r.rideUp("exit1", "GateBContDoor", {0, 1.2f, 8.15f});
+    engine::GameObject* gate = r.room("exit1");
+    ASSERT_TRUE(r.pressButtonOf("GateBHallDoor"));
+    for (float z : {0.0f, -3.0f, -7.0f}) r.standAt(*gate, {0, 25.2f, z});
+    EXPECT_EQ(r.endingWithin(100), 2);
+}
+
+}  // namespace
