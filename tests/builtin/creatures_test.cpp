@@ -54,10 +54,10 @@ TEST(Creatures, MalformedCreaturesAreRefusedWithTheirReason) {
         {R"({"captureRoom": {"point1": [0, 0, 0], "point2": [0, 0, 0], "button": [0, 0, 0], "broadcast": [0, 0, 0], "magnets": [0, 0, 0]}})", "names no room"},
         {R"({"fittings": [{"kind": "darting"}]})", "names no room"},
         {R"({"fittings": [{"kind": "lair", "room": "r"}]})", "unknown kind 'lair'"},
-        {R"({"fittings": [{"kind": "invisible", "room": "r", "creature": "966"}]})", "no point Spawn1"},
-        {R"({"fittings": [{"kind": "invisible", "room": "r", "points": {"Spawn1": [0, 0, 0]}}]})", "names no creature"},
-        {R"({"fittings": [{"kind": "invisible", "room": "r", "creature": "966", "points": {"Spawn1": [0, 0]}}]})", "not [x, y, z]"},
-        {R"({"fittings": [{"kind": "invisible", "room": "r", "creature": "966", "points": {"Spawn1": [0, 30, 0]}}]})", "outside -20..20"},
+        {R"({"fittings": [{"kind": "hunters", "room": "r", "creature": "939"}]})", "no point Hunter1"},
+        {R"({"fittings": [{"kind": "hunters", "room": "r", "points": {"Hunter1": [0, 0, 0], "Marker1": [0, 0, 0], "Marker2": [0, 0, 0], "Marker3": [0, 0, 0], "Marker4": [0, 0, 0]}}]})", "names no creature"},
+        {R"({"fittings": [{"kind": "forestDoor", "room": "r", "points": {"ZEV860Door1": [0, 0], "ZEV860Exit1": [0, 0, 0], "ZEV860Exit2": [0, 0, 0]}}]})", "not [x, y, z]"},
+        {R"({"fittings": [{"kind": "forestDoor", "room": "r", "points": {"ZEV860Door1": [0, 30, 0], "ZEV860Exit1": [0, 0, 0], "ZEV860Exit2": [0, 0, 0]}}]})", "outside -20..20"},
         {R"({"fittings": [{"kind": "forestDoor", "room": "r", "points": {"ZEV860Door1": [0, 0, 0], "ZEV860Exit1": [0, 0, 0]}}]})", "no point ZEV860Exit2"},
     };
     for (const auto& c : cases) {

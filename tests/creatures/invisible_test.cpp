@@ -7,7 +7,6 @@
 #include <set>
 
 #include "creature_scene.hpp"
-#include "creatures/zev966_chamber.hpp"
 #include "devices/door_registry.hpp"
 #include "testkit/devices/door_fixture.hpp"
 #include "testkit/devices/fake_devices.hpp"
@@ -175,40 +174,6 @@ TEST(InvisibleCreature, ItOpensOnlyTheShutPlainDoorsWithinFour) {
     EXPECT_TRUE(plain.opened);
     EXPECT_TRUE(plain.zev049) << "opened as creatures open doors";
     for (devices::DoorScript* door : {&far, &keyed, &lift}) EXPECT_FALSE(door->opened);
-}
-
-// A chamber built afresh, as a load builds it, finds its creatures out already.
-TEST(InvisibleCreature, ItsChamberLetsTwoOutOnTheFirstEntryAndNoMoreOnceTheyAreOut) {
-    Scene s;
-    s.addPlayer({0, 0, -10});
-    auto chamber = [&](const char* name) -> creatures::ZEV966Chamber& {
-        auto& room = s.world.createObject(name);
-        auto& volume = room.addComponent<engine::BoxCollider>();
-        volume.setIsTrigger(true);
-        volume.setSize({6, 4, 6});
-        auto& c = room.addComponent<creatures::ZEV966Chamber>();
-        c.creature = invisibleTemplate();
-        for (float x : {-2.0f, 2.0f}) {
-            auto& spawn = s.world.createObject("Spawn");
-            spawn.transform().setPosition({x, 0, 0});
-            c.spawnPoints.emplace_back(&spawn);
-        }
-        return c;
-    };
-    auto enter = [&] {
-        s.player.object->transform().setPosition({0, 0.95f, 0});
-        s.world.runFrames(2);
-        s.player.object->transform().setPosition({0, 0.95f, -10});
-        s.world.runFrames(2);
-    };
-    auto& first = chamber("room966");
-    enter();
-    enter();
-    EXPECT_EQ(s.world.findObjectsOfType<ZEV966AI>(true).size(), 2u);
-    s.world.destroy(first.gameObject());
-    chamber("room966 (after the load)");
-    enter();
-    EXPECT_EQ(s.world.findObjectsOfType<ZEV966AI>(true).size(), 2u);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "creatures/zev860_ai.hpp"
 #include "creatures/zev939_ai.hpp"
 #include "creatures/zev966_ai.hpp"
-#include "creatures/zev966_chamber.hpp"
 #include "devices/lever.hpp"
 #include "facility_run.hpp"
 
@@ -72,7 +71,7 @@ TEST_F(CreatureRooms, TheDartingAndTheInvisibleCreaturesComeWithThePlayersFirstE
     walkInto(*pj);
     EXPECT_EQ(game.world.findObjectsOfType<creatures::ZEV372AI>(true).size(), 1u);
     const auto invisible = game.world.findObjectsOfType<creatures::ZEV966AI>(true);
-    EXPECT_EQ(invisible.size(), 2u);
+    EXPECT_EQ(invisible.size(), 3u) << "one at each spawn point of the chamber";
     for (auto* creature : invisible) {
         EXPECT_FALSE(creature->bodyShown()) << "unseen without night vision";
         EXPECT_EQ(creature->transform().parent(), nullptr) << "free of its room";

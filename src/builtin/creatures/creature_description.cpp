@@ -47,7 +47,6 @@ const FittingName kFittingKinds[] = {
      {"scientist", "leak"}, false, true},
     {"darting", FittingKind::Darting, {}, {}},
     {"hunters", FittingKind::Hunters, {"Hunter1", "Marker1", "Marker2", "Marker3", "Marker4"}, {}, true},
-    {"invisible", FittingKind::Invisible, {"Spawn1"}, {}, true},
     {"forest", FittingKind::Forest, {"ZEV860SpawnPoint1", "ZEV860SpawnPoint2", "ZEV860Spawn", "ZEV860Door2", "ZEV860Door3"}, {}, true},
     {"forestDoor", FittingKind::ForestDoor, {"ZEV860Door1", "ZEV860Exit1", "ZEV860Exit2"}, {}},
 };

@@ -59,7 +59,6 @@ enum class FittingKind {
     Infection,   // the infection chamber's script and its fittings
     Darting,     // the trigger that brings the darting creature into the game
     Hunters,     // sound hunters with the markers of their loop
-    Invisible,   // the trigger that lets the invisible creatures out at their spawn points
     Forest,      // the forest's own navigation, its creature, its arrivals and exit doors
     ForestDoor,  // the facility's door into the forest and the places it leads back to
 };

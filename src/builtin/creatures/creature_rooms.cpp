@@ -1,6 +1,6 @@
 // The rooms the creatures live in, fitted out for them: the infection
-// chamber, the darting creature's and the invisible creatures' triggers, the
-// sound hunters on their loop, and the forest with the doors leading to it.
+// chamber, the darting creature's trigger, the sound hunters on their loop,
+// and the forest with the doors leading to it.
 #include "builtin/creatures/creature_template.hpp"
 #include "builtin/rooms/room_template.hpp"
 #include "creatures/forest_ground.hpp"
@@ -8,7 +8,6 @@
 #include "creatures/zev372_ai.hpp"
 #include "creatures/zev860_ai.hpp"
 #include "creatures/zev939_ai.hpp"
-#include "creatures/zev966_chamber.hpp"
 #include "devices/door_script.hpp"
 #include "devices/lever.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -118,13 +117,6 @@ void fitHunters(engine::GameObject& root, const Fitted& f) {
     }
 }
 
-void fitInvisible(engine::GameObject& root, const Fitted& f) {
-    auto& chamber = entryVolume(root).addComponent<creatures::ZEV966Chamber>();
-    chamber.creature = f.creature;
-    for (const char* spawn : {"Spawn1", "Spawn2", "Spawn3"})
-        if (f.fitting.point(spawn)) chamber.spawnPoints.emplace_back(&pointObject(root, f, spawn));
-}
-
 void fitForest(engine::GameObject& root, const Fitted& f) {
     auto& surface = root.addComponent<engine::NavMeshSurface>();
     surface.setCollectObjects(engine::NavMeshSurface::Collect::Children);
@@ -163,7 +155,6 @@ engine::TemplatePtr withCreatureFitting(const engine::TemplatePtr& room, const R
             case FittingKind::Infection: fitInfection(root, *f); break;
             case FittingKind::Darting: entryVolume(root).addComponent<creatures::roompj>(); break;
             case FittingKind::Hunters: fitHunters(root, *f); break;
-            case FittingKind::Invisible: fitInvisible(root, *f); break;
             case FittingKind::Forest: fitForest(root, *f); break;
             case FittingKind::ForestDoor: fitForestDoor(root, *f); break;
         }
