@@ -103,17 +103,18 @@ void fitInfection(engine::GameObject& root, const Fitted& f) {
 void fitHunters(engine::GameObject& root, const Fitted& f) {
     std::vector<engine::Handle<engine::GameObject>> loop;
     for (const char* marker : {"Marker1", "Marker2", "Marker3", "Marker4"}) loop.emplace_back(&pointObject(root, f, marker));
-    const char* hunters[] = {"Hunter1", "Hunter2", "Hunter3"};
-    for (int i = 0; i < 3 && f.creature; ++i) {
+    // Three voice sets go round the hunters; each starts at the marker of its own number.
+    const char* hunters[] = {"Hunter1", "Hunter2", "Hunter3", "Hunter4"};
+    for (int i = 0; i < 4 && f.creature; ++i) {
         const FittingPoint* p = f.fitting.point(hunters[i]);
         if (!p) break;
         engine::GameObject& hunter = root.world().instantiate(f.creature, &root.transform());
         hunter.transform().setLocalPosition(p->at);
         auto* ai = hunter.getComponent<creatures::ZEV939AI>();
         if (!ai) continue;
-        ai->number = i;
+        ai->number = i % 3;
         ai->waypoints = loop;
-        ai->wayp = (2 * i) % static_cast<int>(loop.size());  // spread over the loop
+        ai->wayp = i % static_cast<int>(loop.size());
     }
 }
 
