@@ -120,6 +120,7 @@ TEST(InfectionRoom, AStateRestoredIntoARoomAlreadySetUpTakesEffect) {
     EXPECT_FALSE(s.lever->gameObject().activeSelf());
     EXPECT_EQ(s.button()->door.get(), s.door);
     EXPECT_FALSE(s.room->alarm->gameObject().activeSelf());
+    EXPECT_FALSE(s.room->particle->activeSelf()) << "the leak stops";
 }
 
 TEST(InfectionRoom, EnteringBleedingInfectsAnOpenRoomAndTheFirstEntryMovesTheStatueOnce) {

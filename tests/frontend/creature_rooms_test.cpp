@@ -205,11 +205,19 @@ TEST_F(CreatureRooms, TheInfectionRoomInfectsABleedingPlayerUntilItsLeverSealsIt
     auto* chamber = game.world.findObjectOfType<creatures::ZEV008>(true);
     ASSERT_TRUE(chamber && chamber->zev008lever && chamber->alarm);
     engine::GameObject& room = chamber->gameObject().getComponentInParent<mapgen::Rooms>()->gameObject();
+    auto* blink = game.world.findObjectOfType<player::Blink>();
+    ASSERT_TRUE(runUntil(10, [&] { return !blink->blscreentime; })) << "the black screen play starts with is over";
     health().Bloodloss = 5;
     walkInto(room);
     ASSERT_TRUE(chamber->in_room);
     EXPECT_EQ(chamber->infection, 1) << "bleeding, the player catches it";
     EXPECT_TRUE(chamber->zev173Teleported);
+    EXPECT_FALSE(chamber->zev173Teleported2);
+    // The end of the next black screen in the room breaks the window.
+    blink->EnableBlackScreenForTime(0.5f);
+    game.world.runFor(1);
+    EXPECT_TRUE(chamber->zev173Teleported2);
+    EXPECT_TRUE(chamber->window->isPlaying()) << "the glass is heard";
     EXPECT_TRUE(chamber->alarm->isPlaying());
     EXPECT_FALSE(chamber->closed);
 
