@@ -10,6 +10,7 @@
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
@@ -74,6 +75,20 @@ void show(engine::GameObject* object, bool shown) {
 }  // namespace
 
 void ZEV008::describeMethods(engine::MethodTable& m) const { m.add("InfectionTick", &ZEV008::InfectionTick); }
+
+void ZEV008::describeFields(engine::FieldTable& f) const {
+    f.add("closed", &ZEV008::getClosed, &ZEV008::setClosed);
+    f.add("infection", &ZEV008::infection);
+    f.add("zev173Teleported", &ZEV008::zev173Teleported);
+    f.add("zev173Teleported2", &ZEV008::zev173Teleported2);
+}
+
+// A seal written into a room already set up takes effect at once; a room not set up yet
+// applies it again at its set-up.
+void ZEV008::setClosed(bool sealed) {
+    closed = sealed;
+    ApplyState();
+}
 
 void ZEV008::start() {
     engine::World& w = world();

@@ -80,6 +80,7 @@ public:
     // Puts lever, leak, alarm and buttons in the state `closed` asks for: a
     // loader that writes the saved values into a room already set up calls it.
     void ApplyState();
+    void setClosed(bool sealed);
 
     engine::Routine FinalApproachRoutine();
     engine::Routine FinalBlackoutRoutine();
@@ -90,6 +91,7 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
     void describeMethods(engine::MethodTable& m) const override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     void linkButtons(bool linked);

@@ -1,5 +1,6 @@
 #include "save/game/game_members.hpp"
 
+#include "creatures/zev008.hpp"
 #include "creatures/zev096_ai.hpp"
 #include "creatures/zev106_ai.hpp"
 #include "creatures/zev106_room.hpp"
@@ -51,6 +52,10 @@ void addGameMembers(SavedMembers& m) {
     m.add("room106_magnet", {captureRoomLever(&creatures::ZEV106Room::magnet), "rotationX", {}});
     m.add("room106_sound", {captureRoomLever(&creatures::ZEV106Room::sound), "rotationX", {}});
     m.add("room106_cantrun", {single<creatures::ZEV106Room>(), "cantrun", {}});
+    m.add("zev008_closed", {single<creatures::ZEV008>(), "closed", {}});
+    m.add("zev008_infection", {single<creatures::ZEV008>(), "infection", {}});
+    m.add("zev008_teleported1", {single<creatures::ZEV008>(), "zev173Teleported", {}});
+    m.add("zev008_teleported2", {single<creatures::ZEV008>(), "zev173Teleported2", {}});
     m.add("RDC_rotation", {namedHolder<devices::LeverService>("RDC_ccont"), "rotationX", {}});
 
     // The worn items, the head item last: putting it on applies it.

@@ -7,7 +7,10 @@
 #include <set>
 #include <string>
 
+#include "creatures/zev008.hpp"
 #include "customrooms/api/level_object_service.hpp"
+#include "devices/lever.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/physics/character_controller.hpp"
@@ -124,6 +127,32 @@ TEST(LoadTimeline, AQuickLoadReplacesEachEventRoomInItsOwnPlace) {
     EXPECT_EQ(roomPlaces(w), places);
     for (std::size_t i = 0; i + 1 < eventRooms.size(); ++i) EXPECT_FALSE(eventRooms[i]) << "an event room is made anew";
     EXPECT_TRUE(eventRooms.back()) << "the room the record has elsewhere stays";
+}
+
+// The quick load writes the infection chamber's seal into the chamber it keeps, which takes
+// effect there and then: no alarm, no lever.
+TEST(LoadTimeline, AQuickLoadSealsTheKeptInfectionChamberAsItWasSaved) {
+    DataFolderSandbox data("chamber");
+    SavedGame run;
+    ASSERT_TRUE(run.play("42"));
+    engine::World& w = run.game.world;
+    auto* chamber = w.findObjectOfType<creatures::ZEV008>(true);
+    ASSERT_TRUE(chamber && chamber->alarm && chamber->zev008lever);
+    chamber->setClosed(true);
+    ASSERT_TRUE(run.save()->Save());
+    const std::optional<save::LevelSaveable> record = run.save()->readSave("slot");
+    ASSERT_TRUE(record);
+    chamber->setClosed(false);
+    ASSERT_TRUE(chamber->alarm->gameObject().activeSelf());
+
+    run.save()->QuickLoad(*record);
+    w.runFor(1.1);
+    ASSERT_NE(run.game.player(), nullptr);
+    chamber = w.findObjectOfType<creatures::ZEV008>(true);
+    ASSERT_TRUE(chamber);
+    EXPECT_TRUE(chamber->closed);
+    EXPECT_FALSE(chamber->alarm->gameObject().activeSelf());
+    EXPECT_FALSE(chamber->zev008lever->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "content/lookup/resources_manager.hpp"
+#include "creatures/zev008.hpp"
 #include "creatures/zev939_ai.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "frontend/play/gm.hpp"
 #include "items/inventory.hpp"
 #include "items/items_status.hpp"
@@ -32,7 +34,8 @@ std::vector<std::string> differences(const std::string& saved, const std::string
     return out;
 }
 
-// Puts the game mid-way: hurt, an item held, a vest worn, a disease caught.
+// Puts the game mid-way: hurt, an item held, a vest worn, a disease caught, the infection
+// chamber sealed with its statue moves made and its infection caught.
 void midWay(frontendtest::FacilityRun& game) {
     engine::World& w = game.world;
     auto* health = w.findObjectOfType<player::Health>();
@@ -45,6 +48,9 @@ void midWay(frontendtest::FacilityRun& game) {
     engine::GameObject& card = w.instantiate(catalogue->GetObject("key3"), game.player()->transform().position(),
                                              engine::Quat::identity());
     w.findObjectOfType<items::Inventory>()->AddItem(card);
+    auto* chamber = w.findObjectOfType<creatures::ZEV008>(true);
+    chamber->closed = chamber->zev173Teleported = chamber->zev173Teleported2 = true;
+    chamber->infection = 12.5f;
     w.step(engine::World::kHeadlessStep);
 }
 
@@ -75,6 +81,12 @@ TEST(SavedGames, LoadBackToTheStateTheyWereSavedIn) {
         ASSERT_TRUE(next.finishLoad());
         EXPECT_EQ(next.game.world.findObjectOfType<player::Health>()->Bloodloss, 37.5f);
         EXPECT_EQ(next.game.world.findObjectOfType<items::ItemsStatus>()->wearingVest, 2);
+        // The chamber's set-up saw the seal: its alarm is off.
+        auto* chamber = next.game.world.findObjectOfType<creatures::ZEV008>(true);
+        EXPECT_TRUE(chamber->closed);
+        EXPECT_TRUE(chamber->zev173Teleported && chamber->zev173Teleported2);
+        EXPECT_GE(chamber->infection, 12.5f) << "and the infection goes on from where it was";
+        EXPECT_FALSE(chamber->alarm->gameObject().activeSelf());
         // Creatures a room holds come back with it, walking the markers it gives them.
         for (auto* hunter : next.game.world.findObjectsOfType<creatures::ZEV939AI>(true))
             EXPECT_EQ(hunter->waypoints.size(), 4u);
