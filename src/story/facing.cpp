@@ -18,4 +18,13 @@ void facePoint(engine::Transform& who, engine::Vec3 target) {
     who.lookAt(target);
 }
 
+void turnToward(engine::Transform& model, engine::Quat goal, float dt) {
+    constexpr float kTurnRate = 3;
+    model.setRotation(engine::slerp(model.rotation(), goal, kTurnRate * dt));
+}
+
+void turnTowardLevel(engine::Transform& model, engine::Vec3 target, float dt) {
+    turnToward(model, levelLook(model, target), dt);
+}
+
 }  // namespace story

@@ -15,5 +15,8 @@ engine::Quat levelLook(const engine::Transform& from, engine::Vec3 target);
 void faceLevel(engine::Transform& who, engine::Vec3 target);
 // Faces the point itself, pitching as need be.
 void facePoint(engine::Transform& who, engine::Vec3 target);
+// One frame of a figure's turn toward a goal: spherical steps of 3 x the frame time.
+void turnToward(engine::Transform& model, engine::Quat goal, float dt);
+void turnTowardLevel(engine::Transform& model, engine::Vec3 target, float dt);
 
 }  // namespace story

@@ -1,13 +1,21 @@
 #include "frontend/menu/main_menu_scene.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
 #include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
 #include "frontend/achievements/game_services.hpp"
 #include "frontend/menu/game_start.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "frontend/menu/main_menu_windows.hpp"
+#include "frontend/menu/menu_rooms.hpp"
+#include "frontend/menu/menu_widgets.hpp"
 #include "frontend/play/screen_widgets.hpp"
+#include "frontend/scenes/generation_scene.hpp"
 #include "frontend/settings/settings_panel.hpp"
 
 namespace frontend {
@@ -19,15 +27,49 @@ using engine::Color;
 constexpr Color kBackdrop{0.05f, 0.05f, 0.06f, 1};
 // This build's number, against the repository's "version.txt".
 constexpr int kBundleVersion = 1;
+// Where the camera stands in a background room.
+constexpr engine::Vec3 kEyeInRoom{0, 1.7f, -2.5f};
+
+// The main screen's button plate: its corners cut off, so a press there goes past it.
+engine::SpritePtr buttonPlate() {
+    constexpr int kWidth = 130, kHeight = 23, kCut = 7;
+    auto texture = std::make_shared<engine::Texture>();
+    texture->name = "MenuButtonPlate";
+    texture->width = kWidth;
+    texture->height = kHeight;
+    texture->rgba.assign(static_cast<std::size_t>(kWidth * kHeight * 4), 255);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const int fromSide = std::min(x, kWidth - 1 - x), fromEdge = std::min(y, kHeight - 1 - y);
+            if (fromSide + fromEdge < kCut) texture->rgba[static_cast<std::size_t>((y * kWidth + x) * 4 + 3)] = 0;
+        }
+    return engine::makeSprite(texture);
+}
+
+// The mask reads the rectangle from its upper right corner; the button stays where it was.
+void maskButton(engine::GameObject& button, const engine::SpritePtr& plate) {
+    auto* face = button.getComponent<engine::ui::Image>();
+    auto* rect = button.getComponent<engine::ui::RectTransform>();
+    if (!face || !rect) return;
+    face->sprite = plate;
+    const engine::Vec2 size = rect->size(), was = rect->pivot(), at = rect->anchoredPosition();
+    rect->setPivot({1, 1});
+    rect->setAnchoredPosition({at.x + (1 - was.x) * size.x, at.y + (1 - was.y) * size.y});
+    button.addComponent<AlphaButtonClickMask>();
+}
 
 }  // namespace
 
 void buildMainMenu(engine::World& world) {
+    darkFacilityLook(world);
+    world.createObject("EventSystemChecker").addComponent<EventSystemChecker>();
     auto& eye = world.createObject("MenuCamera");
     eye.setTag("MainCamera");
+    eye.transform().setPosition(kEyeInRoom);
     auto& camera = eye.addComponent<engine::Camera>();
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = kBackdrop;
+    eye.addComponent<MainMenuCamera>();
 
     // The root outlives the menu and carries the hand-over record into the next scene.
     auto& root = world.createObject("MainMenu");
@@ -35,6 +77,7 @@ void buildMainMenu(engine::World& world) {
     auto& menu = root.createChild("GameStart").addComponent<GameStart>();
     menu.mmp = &record;
     menu.bundleVersion = kBundleVersion;
+    menu.MainMenuRooms = buildMenuRooms(world);
 
     auto& canvas = engine::ui::createCanvas(world, "MenuCanvas").gameObject();
     menu.zevlogo = &lightText(canvas, "Logo", "FACILITY", {0, 250}, {600, 80}, 52).gameObject();
@@ -53,6 +96,7 @@ void buildMainMenu(engine::World& world) {
                               {"CreditsButton", "Credits", &GameStart::Credits},
                               {"ModsButton", "Mods", &GameStart::Mods},
                               {"ExitButton", "Quit", &GameStart::Exit}};
+    const engine::SpritePtr plate = buttonPlate();
     float y = 140;
     for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
         const Entry& e = buttons[i];
@@ -61,6 +105,7 @@ void buildMainMenu(engine::World& world) {
             if (controller) ((*controller).*op)();
         });
         menu.Buttons[i] = &button.gameObject();
+        maskButton(button.gameObject(), plate);
         if (i != GameStart::kBackButton) y -= 58;
     }
 

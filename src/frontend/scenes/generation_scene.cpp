@@ -31,18 +31,6 @@ namespace frontend {
 
 namespace {
 
-void darkFacilityLook(engine::World& world) {
-    auto* settings = world.system<engine::RenderSettings>();
-    if (!settings) return;
-    settings->ambientLight = {0.16f, 0.16f, 0.17f, 1};
-    // The fog itself is the player camera's, which the fog setting switches.
-    settings->fog = false;
-    settings->fogMode = engine::FogMode::Linear;
-    settings->fogColor = {0.02f, 0.02f, 0.025f, 1};
-    settings->fogStartDistance = 6;
-    settings->fogEndDistance = 40;
-}
-
 // Every music request of the game, by the room triggers and by the rooms, doors
 // and teleports that ask by name, and the built-in music clip it plays.
 std::vector<world::AmbienceClips> musicTable() {
@@ -82,6 +70,18 @@ std::string controllerOf(engine::World& world, const engine::TemplatePtr& door) 
 }
 
 }  // namespace
+
+void darkFacilityLook(engine::World& world) {
+    auto* settings = world.system<engine::RenderSettings>();
+    if (!settings) return;
+    settings->ambientLight = {0.16f, 0.16f, 0.17f, 1};
+    // The fog itself is the player camera's, which the fog setting switches.
+    settings->fog = false;
+    settings->fogMode = engine::FogMode::Linear;
+    settings->fogColor = {0.02f, 0.02f, 0.025f, 1};
+    settings->fogStartDistance = 6;
+    settings->fogEndDistance = 40;
+}
 
 void buildGenerationScene(engine::World& world) {
     darkFacilityLook(world);

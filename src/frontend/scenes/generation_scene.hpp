@@ -11,4 +11,8 @@ namespace frontend {
 // and the on-screen controls of play.
 void buildGenerationScene(engine::World& world);
 
+// The facility's dim ambient light and the fog colours of its cameras, for every
+// scene that shows its rooms.
+void darkFacilityLook(engine::World& world);
+
 }  // namespace frontend

@@ -2,6 +2,7 @@
 // it; the pictures are kept in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,6 +31,17 @@ int litPixels(const engine::Texture& t) {
     int n = 0;
     for (std::size_t i = 0; i + 3 < t.rgba.size(); i += 4)
         if (t.rgba[i] > 150 && t.rgba[i + 1] > 150 && t.rgba[i + 2] > 150) ++n;
+    return n;
+}
+
+// Pixels of the picture's left third, beside the buttons, that are not the menu's flat backdrop.
+int sceneryPixels(const engine::Texture& t) {
+    int n = 0;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width / 3; ++x) {
+            const std::uint8_t* p = &t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4];
+            if (std::abs(p[0] - 13) + std::abs(p[1] - 13) + std::abs(p[2] - 15) > 12) ++n;
+        }
     return n;
 }
 
@@ -65,6 +77,7 @@ TEST(MenuRender, EveryWindowOfTheMainMenuDrawsItsContent) {
     save(main, "frontend_menu_main");
     const int mainLit = litPixels(main);
     EXPECT_GT(mainLit, 2000) << "the title and the buttons";
+    EXPECT_GT(sceneryPixels(main), main.width * main.height / 6) << "a room stands behind the menu";
     for (const char* button : {"NewGameButton", "LoadGameButton", "SettingsButton", "CreditsButton", "ModsButton"}) {
         ASSERT_TRUE(m.click(button));
         const engine::Texture shown = frame(m, *window);

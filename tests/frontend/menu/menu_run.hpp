@@ -57,7 +57,10 @@ struct MenuRun {
     void clickAt(const engine::GameObject& object) {
         step();
         const engine::ui::Rect r = object.getComponent<engine::ui::RectTransform>()->screenRect();
-        game.input->moveMouseTo({r.x + r.width / 2, r.y + r.height / 2});
+        clickAtPoint({r.x + r.width / 2, r.y + r.height / 2});
+    }
+    void clickAtPoint(engine::Vec2 point) {
+        game.input->moveMouseTo(point);
         step();
         game.input->pressMouseButton(0);
         step();
