@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/lookup/load_files.hpp"
+#include "testkit/silent_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
@@ -22,14 +23,7 @@ namespace eventtest {
 
 using engine::Vec3;
 
-// A silent clip of the given length.
-inline engine::AudioClipPtr clip(std::string name, float seconds = 1.0f) {
-    auto c = std::make_shared<engine::AudioClip>();
-    c->name = std::move(name);
-    c->frequency = 1000;
-    c->samples.assign(static_cast<std::size_t>(seconds * 1000.0f + 0.5f), 0.0f);
-    return c;
-}
+using testkit::clip;
 
 class Scene {
 public:

@@ -82,11 +82,7 @@ struct DeviceRun {
         return hub->usehand.get() == &target;
     }
     std::vector<std::string> heardSince(std::size_t from, std::string_view object) {
-        auto& events = world().system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>()->events();
-        std::vector<std::string> out;
-        for (std::size_t i = from; i < events.size(); ++i)
-            if (events[i].kind == engine::AudioEvent::Kind::Start && events[i].object == object) out.push_back(events[i].clip);
-        return out;
+        return world().system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>()->clipsStartedOn(object, from);
     }
     std::size_t soundsSoFar() { return world().system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>()->events().size(); }
 };

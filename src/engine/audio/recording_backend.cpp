@@ -63,4 +63,11 @@ int RecordingAudioBackend::starts(std::string_view clip) const {
     return n;
 }
 
+std::vector<std::string> RecordingAudioBackend::clipsStartedOn(std::string_view object, std::size_t fromEvent) const {
+    std::vector<std::string> out;
+    for (std::size_t i = fromEvent; i < events_.size(); ++i)
+        if (events_[i].kind == AudioEvent::Kind::Start && events_[i].object == object) out.push_back(events_[i].clip);
+    return out;
+}
+
 }  // namespace engine

@@ -49,6 +49,8 @@ public:
     const std::vector<AudioEvent>& events() const { return events_; }
     // How many times a clip was started.
     int starts(std::string_view clip) const;
+    // The clips started on one scene object, one-shots included, in order, from the event of that index on.
+    std::vector<std::string> clipsStartedOn(std::string_view object, std::size_t fromEvent = 0) const;
     void clearEvents() { events_.clear(); }
 
     Vec3 listenerPosition() const { return listenerPosition_; }

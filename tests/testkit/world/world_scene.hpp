@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/lookup/load_files.hpp"
+#include "testkit/silent_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
@@ -27,14 +28,6 @@ namespace worldtest {
 
 using namespace testkit;
 
-// A silent clip of the given length.
-inline engine::AudioClipPtr clip(std::string name, float seconds = 1.0f) {
-    auto c = std::make_shared<engine::AudioClip>();
-    c->name = std::move(name);
-    c->frequency = 1000;
-    c->samples.assign(static_cast<std::size_t>(seconds * 1000.0f + 0.5f), 0.0f);
-    return c;
-}
 
 // The player object with its condition components and audio source.
 struct Player {
@@ -81,12 +74,7 @@ public:
         return *world.system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>();
     }
     // Every clip started on an object so far, one-shots included, in order.
-    std::vector<std::string> clipsStartedOn(std::string_view object) {
-        std::vector<std::string> out;
-        for (const auto& e : audio().events())
-            if (e.kind == engine::AudioEvent::Kind::Start && e.object == object) out.push_back(e.clip);
-        return out;
-    }
+    std::vector<std::string> clipsStartedOn(std::string_view object) { return audio().clipsStartedOn(object); }
     std::vector<double> startTimesOf(std::string_view clipName) {
         std::vector<double> out;
         for (const auto& e : audio().events())
