@@ -75,7 +75,8 @@ void Blink::update() {
     }
     LightBlink = guard_.within(*this, "LightBlink", LightBlink, 0, kLongestScreen, 0);
     if (LightBlink > 0) {
-        LightBlink -= dt;
+        // The count-down ends at 0: an undershoot is its own, not an outside value for the guard to report.
+        LightBlink = std::max(0.0f, LightBlink - dt);
         const float r = w.random().range(kFlickerLow, kFlickerHigh);
         setAlpha(blackScreen.get(), engine::Color::black(), std::min(LightBlink * r, 1.0f));
     }

@@ -205,6 +205,16 @@ TEST(Blink, AFailingLightDarkensTheScreenByChanceUntilItsTimeIsUp) {
     }
     s.world.runFor(0.5);
     EXPECT_LE(s.black(), 0.0f);
+
+
+    // A flicker whose time is no whole number of frames runs out at 0 and is no value to warn about.
+    BlinkScene fresh;
+    engine::LogCapture log;
+    stepTo(fresh.world, fresh.t0 + 3.5);
+    fresh.blink->setLightBlink(0.05f);
+    fresh.world.runFor(0.2);
+    EXPECT_EQ(fresh.blink->LightBlink, 0.0f);
+    EXPECT_TRUE(log.lines(engine::LogLevel::Warning).empty()) << log.lines(engine::LogLevel::Warning).front();
 }
 
 TEST(Blink, ScreenTimesAndRatesThatAreNoNumberOrHugeAreKeptInBounds) {

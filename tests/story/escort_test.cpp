@@ -7,6 +7,8 @@
 #include "story/intro/intro_door.hpp"
 #include "story/intro/intro_guard.hpp"
 #include "story/intro/intro_guard2.hpp"
+#include "story/intro/zev173_event.hpp"
+#include "world/intro/trigger_behind_door.hpp"
 
 using namespace storytest;
 
@@ -272,6 +274,46 @@ TEST(SecondGuard, TakesItsPostAndFiresAtAPlayerWhoRunsAwayFromTheGroup) {
     s.putPlayer(post);  // whatever the player does, the chain runs on
     s.runUntil(aimed + 1.05);
     EXPECT_GE(s.shots(), 5u);
+}
+
+// The cell block's pieces through the triggers that join them: the door opens and the guard
+// calls, the player steps out past the trigger behind the door, follows to the fourth waypoint,
+// takes the document, and the chamber door's trigger starts the statue's scene.
+TEST(Opening, FromTheCellPastTheGuardsToTheStatuesScene) {
+    Escort s;
+    s.door->Timer = 35;
+    s.door->guard1 = s.guard;
+    s.door->target = &s.point("Open", {2, 0, 1});
+    s.door->target2 = &s.point("Shut", {0, 0, 1});
+    auto& behind = s.world.createObject("BehindDoor").addComponent<world::TriggerBehindDoor>();
+    behind.Door = s.door;
+    behind.guard1 = s.guard;
+    auto& chamber = s.world.createObject("Statue").addComponent<story::ZEV173Event>();
+    s.chamberTrigger->zevevent = &chamber;
+    s.chamberTrigger->guard = s.guard;
+    s.chamberTrigger->guard2 = s.second;
+    s.chamberTrigger->eventtrigger = true;
+    s.chamberTrigger->door = &s.addDoor({0, 0, -30});
+    s.putPlayer({0, 0, 4});  // in the cell, behind the guards
+    const double t0 = s.world.time().time;
+    s.runUntil(t0 + 35.1);
+    ASSERT_EQ(s.startTimesOf("ExitCell").size(), 1u) << "the open door has the guard call the player out";
+    behind.onTriggerEnter(*s.playerBody);
+    s.world.runFrames(1);
+    EXPECT_FALSE(s.door->needtoopen) << "the door slams shut behind the player";
+    EXPECT_EQ(s.linesStarting("Escort").size(), 1u);
+    while (!s.document->activeSelf() && s.world.time().time < t0 + 80) {
+        s.putPlayer(s.at(*s.guard) + Vec3{0, 0, 2});
+        s.world.step(engine::World::kHeadlessStep);
+    }
+    ASSERT_TRUE(s.document->activeSelf());
+    s.world.destroy(*s.document);
+    s.world.runFrames(2);
+    s.chamberTrigger->onTriggerEnter(*s.playerBody);
+    EXPECT_TRUE(chamber.getSeed());
+    EXPECT_FALSE(s.guard->gameObject().activeSelf());
+    EXPECT_FALSE(s.second->gameObject().activeSelf());
+    EXPECT_FALSE(s.gas->activeSelf()) << "no gas for a player who came out";
 }
 
 TEST(CellGas, DrainsATenthEachFrameWithoutBloodUntilThePlayerIsDead) {
