@@ -46,6 +46,7 @@
 #include "save/game/game_members.hpp"
 #include "save/game/scene_parts.hpp"
 #include "squad/game_scene_parts.hpp"
+#include "story/game_scene_parts.hpp"
 #include "world/culling/culling_kinds.hpp"
 
 namespace app {
@@ -94,6 +95,7 @@ void fillOpenLists(engine::World& world) {
     player::addSceneParts(parts);
     creatures::addSceneParts(parts);
     squad::addSceneParts(parts);
+    story::addSceneParts(parts);
     events::addSceneParts(parts);
     items::addSceneParts(parts);
     customrooms::addSceneParts(parts);
