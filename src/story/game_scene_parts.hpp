@@ -10,9 +10,9 @@ inline constexpr const char* kIntroArea = "intro";
 inline constexpr const char* kIntroSpawn = "IntroSpawn";  // the player's marker in the cell
 inline const engine::Vec3 kIntroAt{-200, -400, 0};
 
-// What the story puts into the game's scenes: the opening under the wake-up's
-// object, so that it runs only once a new game with the intro starts, and its
-// cell as the spawner's place for that player.
+// What the story puts into the game's scenes: in a new game with the intro,
+// the opening under the wake-up's object, so that it runs from the tap that
+// starts play, and its cell as the spawner's place for that player.
 void addSceneParts(frontend::SceneParts& parts);
 
 }  // namespace story
