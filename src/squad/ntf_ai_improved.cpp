@@ -10,6 +10,7 @@
 #include "devices/door_script.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -23,6 +24,14 @@ void NTFAI_improved::describeMethods(engine::MethodTable& m) const {
         .add("PlayerDetect", &NTFAI_improved::PlayerDetect)
         .add("OpenNearbyDoors", &NTFAI_improved::OpenNearbyDoors)
         .add("ForgetTarget", &NTFAI_improved::ForgetTarget);
+}
+
+// What a save keeps of a soldier, besides whether it is awake.
+void NTFAI_improved::describeFields(engine::FieldTable& f) const {
+    f.add("number", &NTFAI_improved::number)
+        .add("zev173Detected", &NTFAI_improved::zev173Detected)
+        .add("zev173OnMe", &NTFAI_improved::zev173OnMe)
+        .add("zev173Captured", &NTFAI_improved::zev173Captured);
 }
 
 void NTFAI_improved::start() {

@@ -114,6 +114,7 @@ public:
     void start() override;
     void update() override;
     void describeMethods(engine::MethodTable& m) const override;
+    void describeFields(engine::FieldTable& f) const override;
 
 private:
     void InitAi();

@@ -31,6 +31,7 @@ void NTFAnnouncment::start() { takeClips(); }
 // What the save keeps of the arrival.
 void NTFAnnouncment::describeFields(engine::FieldTable& f) const {
     f.add("ntf_spawned", &NTFAnnouncment::ntf_spawned).add("ntfZone", &NTFAnnouncment::ntfZone);
+    f.add("runned", &NTFAnnouncment::getRunned, &NTFAnnouncment::setRunned);
 }
 
 void NTFAnnouncment::takeClips() {

@@ -130,7 +130,7 @@ TEST(DoorSpawner, AfterALoadControlGoesBackToThePlayer) {
     auto& handOver = s.world.createObject("Save").addComponent<RecordingHandOver>();
     s.spawner->SpawnDoorsLoad();
     EXPECT_TRUE(input.activeSelf());
-    EXPECT_EQ(handOver.calls, (std::vector<std::string>{"player", "statue"}));
+    EXPECT_EQ(handOver.calls, (std::vector<std::string>{"player", "statue", "squad"}));
     EXPECT_EQ(s.screen->nextCalls, 0);
     EXPECT_FALSE(s.spawner->gameObject().activeSelf());
 }

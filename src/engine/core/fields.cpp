@@ -61,6 +61,7 @@ std::string_view fieldKindName(FieldKind kind) {
         case FieldKind::StringList: return "string list";
         case FieldKind::Object: return "object";
         case FieldKind::Template: return "template";
+        case FieldKind::BoolList: return "bool list";
     }
     return "unknown";
 }

@@ -24,10 +24,10 @@ class Component;
 class GameObject;
 
 // What a field holds; the order is that of FieldValue's alternatives.
-enum class FieldKind { Int, Float, Bool, String, Vector, IntList, FloatList, StringList, Object, Template };
+enum class FieldKind { Int, Float, Bool, String, Vector, IntList, FloatList, StringList, Object, Template, BoolList };
 
 using FieldValue = std::variant<int, float, bool, std::string, Vec3, std::vector<int>, std::vector<float>,
-                                std::vector<std::string>, Handle<GameObject>, TemplatePtr>;
+                                std::vector<std::string>, Handle<GameObject>, TemplatePtr, std::vector<bool>>;
 
 std::string_view fieldKindName(FieldKind kind);
 inline FieldKind fieldKindOf(const FieldValue& value) { return static_cast<FieldKind>(value.index()); }

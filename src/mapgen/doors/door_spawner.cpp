@@ -72,6 +72,7 @@ void DoorSpawner::handOverAfterLoad() {
     if (auto* handOver = engine::findProvider<save::LoadedLevelHandOver>(world())) {
         handOver->enablePlayerMovement();
         handOver->restoreStatue();
+        handOver->resumeSquad();
     }
     gameObject().setActive(false);
 }

@@ -11,6 +11,8 @@ public:
     virtual void enablePlayerMovement() = 0;
     // Gives a statue creature, if any, its saved freedom to move and its agent speed 30.
     virtual void restoreStatue() = 0;
+    // Wakes the soldiers the load re-created awake; they stood still while the level was rebuilt.
+    virtual void resumeSquad() = 0;
 };
 
 }  // namespace save

@@ -23,6 +23,8 @@ namespace {
 constexpr int kHighestHeadItem = 11;
 constexpr int kHighestRadio = 2;
 constexpr int kFullStamina = 20;
+// Two follow-ups and one flag per threat clip; no announcement list comes near it.
+constexpr std::size_t kMostAnnouncementFlags = 64;
 
 // A lever of the old creature's capture room.
 std::function<engine::Component*(engine::World&)> captureRoomLever(engine::Handle<devices::LeverService> creatures::ZEV106Room::*lever) {
@@ -79,6 +81,8 @@ void addGameMembers(SavedMembers& m) {
     m.add("roomsFounded", {single<world::RoomTemplates>(), "roomsFounded", atLeast(0)});
     m.add("ntf_spawned", {single<squad::SquadArrivalService>(), "ntf_spawned", {}});
     m.add("ntfZone", {single<squad::SquadArrivalService>(), "ntfZone", {}});
+    // After the arrival: a load resumes the announcements from both.
+    m.add("ntf_announc", {single<squad::NTFAnnouncmentService>(), "runned", atMostFlags(kMostAnnouncementFlags)});
     m.add("Ach_console_used", {single<frontend::ConsoleState>(), "console_used", {}});
     m.add("zev895video", {single<world::RoomTemplates>(), "zev895video", {}});
     m.add("ZEV1025states", {single<world::RoomTemplates>(), "ZEV1025state", {}});

@@ -10,6 +10,7 @@
 #include "save/game/member_binding.hpp"
 #include "save/game/rebuild_steps.hpp"
 #include "save/game/save_load.hpp"
+#include "save/game/squad_record.hpp"
 #include "world/room_templates.hpp"
 
 namespace save {
@@ -67,6 +68,7 @@ engine::Routine SaveLoad::RestoreInPlace(float delay, LevelSaveable record) {
     co_await engine::WaitForSeconds{delay};
     engine::World& w = world();
     resetScene(w, nvGoggles.get());
+    beginSquadRestore(*this);
     for (const SaveableLevelObject& e : record.ots_list.value_or(std::vector<SaveableLevelObject>{})) {
         const engine::TemplatePtr templ = templateOf(w, e);
         if (!templ) {
@@ -82,12 +84,14 @@ engine::Routine SaveLoad::RestoreInPlace(float delay, LevelSaveable record) {
     }
     restoreCells(w, record);
     restoreMembers(w, w.findOrProvide<SavedMembers>(), record);
+    resumeAnnouncements(w);
     for (items::StartItems* start : w.findObjectsOfType<items::StartItems>()) start->Delete();
     handPlayerOver(w);
     // Nothing places doors after a quick load, so the level is handed back here, the statue's
     // saved freedom to move with it.
     enablePlayerMovement();
     restoreStatue();
+    resumeSquad();
     if (auto* hub = w.findObjectOfType<world::RoomTemplates>(true); hub && hub->input) hub->input->setActive(true);
     if (LoadingScreen) LoadingScreen->setActive(false);
 }

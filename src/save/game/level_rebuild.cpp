@@ -11,6 +11,7 @@
 #include "save/game/member_binding.hpp"
 #include "save/game/rebuild_steps.hpp"
 #include "save/game/save_load.hpp"
+#include "save/game/squad_record.hpp"
 #include "world/room_templates.hpp"
 
 namespace save {
@@ -32,11 +33,12 @@ engine::Routine SaveLoad::RebuildLevel(float waitSeconds, LevelSaveable record) 
     co_await engine::WaitForSeconds{waitSeconds};
     engine::World& w = world();
     resetScene(w, nvGoggles.get());
-
+    beginSquadRestore(*this);
     for (const SaveableLevelObject& e : record.ots_list.value_or(std::vector<SaveableLevelObject>{}))
         if (!recreate(w, *this, record, e)) engine::logWarning("Cant spawn: " + e.id.value_or(std::string()));
     restoreCells(w, record);
     restoreMembers(w, w.findOrProvide<SavedMembers>(), record);
+    resumeAnnouncements(w);
     for (items::StartItems* start : w.findObjectsOfType<items::StartItems>()) start->Delete();
     handPlayerOver(w);
     if (auto* screen = LoadingScreen ? LoadingScreen->getComponent<frontend::ZEVLoading>() : nullptr) screen->Load();

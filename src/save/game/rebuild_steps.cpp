@@ -29,6 +29,8 @@
 #include "save/game/level_record.hpp"
 #include "save/game/member_binding.hpp"
 #include "save/game/save_load.hpp"
+#include "save/game/squad_record.hpp"
+#include "squad/api/squad_services.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
 #include "world/triggers/ambience_room.hpp"
@@ -134,7 +136,11 @@ engine::GameObject* recreate(engine::World& w, SaveLoad& save, const LevelSaveab
     if (o.getComponent<items::ItemScript>())
         if (auto* body = o.getComponent<engine::Rigidbody>()) body->sleep();
     if (o.compareTag("Player")) holdPlayer(o, w);
-    if (o.compareTag("zev173")) holdStatue(o, save, record);
+    if (o.compareTag("zev173")) {
+        holdStatue(o, save, record);
+        restoreStatueCaptor(o, save);
+    }
+    if (o.compareTag("MTF1")) restoreSoldier(o, save, record);
     putInContainer(w, o);
     return &o;
 }
@@ -152,6 +158,16 @@ void handPlayerOver(engine::World& w) {
     }
     for (items::ItemScript* item : w.findObjectsOfType<items::ItemScript>()) item->Player = player;
     for (devices::Lever* lever : w.findObjectsOfType<devices::Lever>()) lever->Player = player;
+}
+
+void resumeAnnouncements(engine::World& w) {
+    auto* announcements = engine::findProvider<squad::NTFAnnouncmentService>(w, true);
+    if (!announcements) return;
+    // Whatever goes wrong there, the rest of the level is restored and play goes on.
+    try {
+        announcements->LoadSave();
+    } catch (const std::exception&) {
+    }
 }
 
 void restoreCells(engine::World& w, const LevelSaveable& record) {

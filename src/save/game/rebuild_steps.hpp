@@ -22,6 +22,8 @@ void putInContainer(engine::World& w, engine::GameObject& o);
 // The record's level object made anew with its saved state; none when the catalogue lacks it.
 engine::GameObject* recreate(engine::World& w, SaveLoad& save, const LevelSaveable& record, const SaveableLevelObject& e);
 void restoreCells(engine::World& w, const LevelSaveable& record);
+// After the flags and the arrival are back: the announcements go on from them.
+void resumeAnnouncements(engine::World& w);
 // Who holds the player (or the statue) in a field gets the new one.
 void handPlayerOver(engine::World& w);
 

@@ -15,6 +15,10 @@ std::optional<FieldValue> toValue(const NullableArray<float>& v) {
     if (!v) return std::nullopt;
     return FieldValue(*v);
 }
+std::optional<FieldValue> toValue(const NullableArray<bool>& v) {
+    if (!v) return std::nullopt;
+    return FieldValue(*v);
+}
 std::optional<FieldValue> toValue(const NullableList<NullableString>& v) {
     if (!v) return std::nullopt;
     std::vector<std::string> out;
@@ -37,6 +41,7 @@ bool fromValue(const FieldValue& value, std::int32_t& member) { return take<int>
 bool fromValue(const FieldValue& value, float& member) { return take<float>(value, member); }
 bool fromValue(const FieldValue& value, bool& member) { return take<bool>(value, member); }
 bool fromValue(const FieldValue& value, NullableArray<float>& member) { return take<std::vector<float>>(value, member); }
+bool fromValue(const FieldValue& value, NullableArray<bool>& member) { return take<std::vector<bool>>(value, member); }
 bool fromValue(const FieldValue& value, NullableList<NullableString>& member) {
     const auto* v = std::get_if<std::vector<std::string>>(&value);
     if (v) member.emplace(v->begin(), v->end());
@@ -75,13 +80,17 @@ bool withMember(Record& record, std::string_view name, F&& f) {
 
 }  // namespace
 
-std::optional<FieldValue> memberValue(const LevelSaveable& record, std::string_view name) {
+namespace {
+
+template <class Record>
+std::optional<FieldValue> valueOf(const Record& record, std::string_view name) {
     std::optional<FieldValue> out;
     withMember(record, name, [&](const auto& member) { out = toValue(member); });
     return out;
 }
 
-bool setMember(LevelSaveable& record, std::string_view name, const FieldValue& value, std::string* error) {
+template <class Record>
+bool put(Record& record, std::string_view name, const FieldValue& value, std::string* error) {
     bool taken = false;
     const bool found = withMember(record, name, [&](auto& member) { taken = fromValue(value, member); });
     if (error && !found) *error = "the level record has no member named '" + std::string(name) + "'";
@@ -89,6 +98,18 @@ bool setMember(LevelSaveable& record, std::string_view name, const FieldValue& v
         *error = "the level record's " + std::string(name) + " can't hold a " +
                  std::string(engine::fieldKindName(engine::fieldKindOf(value)));
     return found && taken;
+}
+
+}  // namespace
+
+std::optional<FieldValue> memberValue(const LevelSaveable& record, std::string_view name) { return valueOf(record, name); }
+std::optional<FieldValue> memberValue(const NTF_save& record, std::string_view name) { return valueOf(record, name); }
+
+bool setMember(LevelSaveable& record, std::string_view name, const FieldValue& value, std::string* error) {
+    return put(record, name, value, error);
+}
+bool setMember(NTF_save& record, std::string_view name, const FieldValue& value, std::string* error) {
+    return put(record, name, value, error);
 }
 
 }  // namespace save

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -35,6 +36,14 @@ public:
     bool canSave = true;
     std::string savesFolder = "saves";
     bool canMove173 = false;
+    // The squad while a load re-creates it: the soldiers made so far, and the statue's captor
+    // when it is made before the statue.
+    int soldierCount = 0;
+    bool statueFound = false;
+    bool soldierWaiting = false;
+    engine::Handle<engine::Component> waitingSoldier;
+    // Soldiers made anew awake, who wake once the level is handed back.
+    std::vector<engine::Handle<engine::Component>> soldiersWaking;
     // The date and time a save records for the player to see.
     frontend::DeviceClock clock = frontend::DeviceClock::system();
 
@@ -67,6 +76,7 @@ public:
 
     void enablePlayerMovement() override;
     void restoreStatue() override;
+    void resumeSquad() override;
 
     // Where a save of that name lives; none for a name that can't be a file name.
     std::optional<std::filesystem::path> GetSaveLocation(const std::string& fileName) const;

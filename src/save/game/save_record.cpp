@@ -9,6 +9,7 @@
 #include "save/game/level_record.hpp"
 #include "save/game/member_binding.hpp"
 #include "save/game/save_load.hpp"
+#include "save/game/squad_record.hpp"
 
 namespace save {
 namespace {
@@ -28,7 +29,8 @@ LevelSaveable SaveLoad::record() const {
     r.SaveVersion = SaveVersion;
     if (clock.localNow) r.SaveTime = saveTime(clock.localNow());
     r.ots_list.emplace();
-    for (customrooms::LevelObjectService* object : levelObjects(w)) r.ots_list->push_back(levelObjectRecord(*object));
+    const std::vector<customrooms::LevelObjectService*> objects = levelObjects(w);
+    for (customrooms::LevelObjectService* object : objects) r.ots_list->push_back(levelObjectRecord(*object));
     r.items.emplace();
     if (const auto* inventory = w.findObjectOfType<items::Inventory>(true))
         for (const auto& cell : inventory->ics)
@@ -37,6 +39,7 @@ LevelSaveable SaveLoad::record() const {
         r.ZEV173_canmove = statue->canMove;
         r.ZEV173_captured = statue->captured;
     }
+    gatherSquad(w, objects, *this, r);
     gatherMembers(w, w.findOrProvide<SavedMembers>(), r);
     return r;
 }

@@ -33,4 +33,12 @@ std::function<std::string(const engine::FieldValue&)> atLeast(int low) {
     };
 }
 
+std::function<std::string(const engine::FieldValue&)> atMostFlags(std::size_t most) {
+    return [most](const engine::FieldValue& value) -> std::string {
+        const auto* flags = std::get_if<std::vector<bool>>(&value);
+        if (flags && flags->size() <= most) return {};
+        return "takes at most " + std::to_string(most) + " flags";
+    };
+}
+
 }  // namespace save

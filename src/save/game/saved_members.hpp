@@ -64,5 +64,7 @@ std::function<engine::Component*(engine::World&)> namedHolder(std::string name) 
 // Checks for whole numbers: the value lies in [low, high].
 std::function<std::string(const engine::FieldValue&)> between(int low, int high);
 std::function<std::string(const engine::FieldValue&)> atLeast(int low);
+// Checks for flag lists: no more than `most` flags.
+std::function<std::string(const engine::FieldValue&)> atMostFlags(std::size_t most);
 
 }  // namespace save

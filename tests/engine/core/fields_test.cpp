@@ -24,6 +24,7 @@ struct Record : Component {
     std::array<int, 3> slots{};
     std::vector<float> weights;
     std::vector<std::string> names;
+    std::vector<bool> flags;
     Handle<GameObject> target;
     TemplatePtr prefab;
 
@@ -34,6 +35,7 @@ struct Record : Component {
         f.add("count", &Record::count).add("speed", &Record::speed).add("open", &Record::open);
         f.add("label", &Record::label).add("spot", &Record::spot).add("ids", &Record::ids);
         f.add("slots", &Record::slots).add("weights", &Record::weights).add("names", &Record::names);
+        f.add("flags", &Record::flags);
         f.add("target", &Record::target).add("prefab", &Record::prefab);
         f.add("health", &Record::health, &Record::setHealth);
     }
@@ -82,6 +84,7 @@ TEST(Fields, EveryKindIsReadAndWrittenByName) {
         {"slots", FieldKind::IntList, std::vector<int>{1, 0, 3}},
         {"weights", FieldKind::FloatList, std::vector<float>{0.5f}},
         {"names", FieldKind::StringList, std::vector<std::string>{"a", "b"}},
+        {"flags", FieldKind::BoolList, std::vector<bool>{true, false, true}},
         {"target", FieldKind::Object, Handle<GameObject>(&f.object)},
         {"prefab", FieldKind::Template, prefab},
         {"health", FieldKind::Int, 80},
@@ -108,7 +111,7 @@ TEST(Fields, ListedInTheOrderDescribedWithTheBaseClassFirst) {
     std::vector<std::string> names;
     for (const Field& field : fieldsOf(r).fields()) names.push_back(field.name);
     EXPECT_EQ(names, (std::vector<std::string>{"count", "speed", "open", "label", "spot", "ids", "slots", "weights",
-                                               "names", "target", "prefab", "health", "note"}));
+                                               "names", "flags", "target", "prefab", "health", "note"}));
     FieldValues values = readFields(r);
     ASSERT_EQ(values.size(), names.size());
     EXPECT_EQ(values.back().name, "note");
@@ -133,6 +136,7 @@ TEST(Fields, RefusesWhatTheFieldCannotHoldAndWritesNothing) {
         {"unknown name", {{"Count", 1}}, "has no field named 'Count'"},
         {"wrong kind", {{"count", std::string("4")}}, "count takes int, not string"},
         {"float for an int", {{"count", 4.0f}}, "count takes int, not float"},
+        {"whole numbers for flags", {{"flags", std::vector<int>{1, 0}}}, "flags takes bool list, not int list"},
         {"short fixed list", {{"slots", std::vector<int>{1, 2}}}, "slots takes 3 entries, not 2"},
         {"long fixed list", {{"slots", std::vector<int>{1, 2, 3, 4}}}, "slots takes 3 entries, not 4"},
         {"one bad value among good ones", {{"count", 9}, {"label", std::string("x")}, {"open", 1}}, "open takes bool"},

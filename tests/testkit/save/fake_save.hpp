@@ -42,6 +42,7 @@ struct RecordingHandOver : engine::Component, save::LoadedLevelHandOver {
     std::vector<std::string> calls;
     void enablePlayerMovement() override { calls.push_back("player"); }
     void restoreStatue() override { calls.push_back("statue"); }
+    void resumeSquad() override { calls.push_back("squad"); }
 };
 
 }  // namespace testkit
