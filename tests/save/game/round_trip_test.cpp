@@ -154,7 +154,8 @@ TEST(SavedGames, TheSquadStandsWhereItWasWhileTheLevelIsRebuiltAndPatrolsOnFromT
     const std::vector<squad::NTFAI_improved*> squad = soldiers(w);
     ASSERT_EQ(squad.size(), saved.size());
     for (std::size_t i = 0; i < squad.size(); ++i) EXPECT_TRUE(squad[i]->enabled()) << i;
-    w.runFor(5);
+    // Long enough for the look-around at the marker they stood at (five patrol ticks) and a walk on.
+    w.runFor(20);
     float walked = 0;
     for (std::size_t i = 0; i < squad.size(); ++i)
         walked = std::max(walked, engine::distance(squad[i]->transform().position(), saved[i]));
