@@ -5,6 +5,7 @@
 
 #include "content/lookup/resources_manager.hpp"
 #include "creatures/npc.hpp"
+#include "creatures/zev008.hpp"
 #include "creatures/zev106_ai.hpp"
 #include "creatures/zev106_room.hpp"
 #include "creatures/zev173_ai.hpp"
@@ -81,6 +82,14 @@ void switchStatues(const ConsoleCall& call, bool on) {
     }
 }
 
+void runInfect(const ConsoleCall& call) {
+    const float infection = console::numberArgument(call);
+    if (infection < 0) console::refuse("The infection can't be below 0.");
+    auto* room = call.world.findObjectOfType<ZEV008>();
+    if (!room) console::refuse("ZEV-008 not found.");
+    room->infection = infection;
+}
+
 void runSpawn(const ConsoleCall& call) {
     const std::string name = engine::text::toLowerAscii(console::firstArgument(call, "a name"));
     if (!console::listed(console::consoleState(call).npc_list, name)) {
@@ -133,6 +142,7 @@ constexpr Word kWords[] = {
     {"173state", run173State, "Prints ZEV-173's position, idle Boolean, and state."},
     {"enable173", [](const ConsoleCall& call) { switchStatues(call, true); }, "Enables ZEV-173 if it's already been disabled."},
     {"disable173", [](const ConsoleCall& call) { switchStatues(call, false); }, "Disables ZEV-173."},
+    {"infect", runInfect, "Sets the ZEV-008 based infection on the player to 'Infect'."},
     {"spawn", runSpawn, "Spawns a new NPC at the player's coordinates."},
     {"remnpc", runRemoveFigures, ""},
 };

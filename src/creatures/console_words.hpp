@@ -8,7 +8,7 @@
 namespace creatures {
 
 // One of 106speed, 106state, enable106, disable106, 173speed, 173state,
-// enable173, disable173, spawn, remnpc; any other name is a programming error
+// enable173, disable173, infect, spawn, remnpc; any other name is a programming error
 // (std::logic_error).
 frontend::ConsoleWord consoleWord(std::string_view name);
 

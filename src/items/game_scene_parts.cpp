@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "frontend/loading/zev_loading.hpp"
 #include "frontend/play/super_nv.hpp"
+#include "items/console_words.hpp"
 #include "items/inventory.hpp"
 #include "items/items_status.hpp"
 #include "items/screen/inventory_screen.hpp"
@@ -45,6 +46,9 @@ void addInventory(engine::World& w) {
 
 }  // namespace
 
-void addSceneParts(frontend::SceneParts& parts) { parts.add("inventory", {"GRID_Generation", addInventory}); }
+void addSceneParts(frontend::SceneParts& parts) {
+    parts.add("inventory", {"GRID_Generation", addInventory});
+    parts.add("console's item list", {"GRID_Generation", listItems});
+}
 
 }  // namespace items

@@ -12,6 +12,7 @@
 #include "builtin/squad/squad_template.hpp"
 #include "builtin/story/story_template.hpp"
 #include "creatures/console_words.hpp"
+#include "items/console_words.hpp"
 #include "creatures/game_scene_parts.hpp"
 #include "customrooms/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
@@ -71,10 +72,10 @@ void addConsoleCommands(frontend::ConsoleCommands& commands) {
              creatures::consoleWord("enable106"), creatures::consoleWord("disable106"), creatures::consoleWord("173speed"),
              creatures::consoleWord("173state"), creatures::consoleWord("enable173"), creatures::consoleWord("disable173"),
              console::godmode(),           console::infinitestamina(),   console::stopsound(),
-             console::heal(),              console::kill(),              console::standIn("infect"),
-             console::injure(),            console::standIn("spawnitem"), console::itemlist(),
+             console::heal(),              console::kill(),              creatures::consoleWord("infect"),
+             console::injure(),            items::consoleWord("spawnitem"), console::itemlist(),
              creatures::consoleWord("spawn"),    console::npclist(),           console::unlockachievements(),
-             console::help(),              console::remdoors(),          console::standIn("remitems"),
+             console::help(),              console::remdoors(),          items::consoleWord("remitems"),
              creatures::consoleWord("remnpc"),   console::remth(),             console::remrooms()})
         commands.add(std::move(word.name), std::move(word.value));
 }
