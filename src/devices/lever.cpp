@@ -31,7 +31,7 @@ float Lever::ClampAngle(float angle, float min, float max) {
 }
 
 void Lever::Use() {
-    if (!enabled()) return;
+    if (!enabled() || locked) return;
     rotationX = atMaximum() ? minRotation : maxRotation;
     if (const content::GameModSounds* sounds = activeSounds(world())) playOnPlayer(world(), sounds->LeverSFX);
     rotationX = ClampAngle(rotationX, minRotation, maxRotation);

@@ -38,10 +38,11 @@ public:
     engine::Handle<events::Room3storageService> room3storage;
     int ZEV106LeverID = 0;  // 0 the magnet lever of the old creature's chamber, else its sound lever
     bool zev895 = false;    // switches the coffin chamber's camera feed
+    bool locked = false;    // out of play for good: the culling switches levers back on, this stays
 
     static constexpr float kFindPlayerDelay = 3.0f;
 
-    // The flip. A lever a room has switched off ignores it.
+    // The flip. A lever a room has switched off, or locked, ignores it.
     void Use();
     void SetAngle(float angle) override;
     static float ClampAngle(float angle, float min, float max);

@@ -1,38 +1,15 @@
 #include "events/room2gw.hpp"
 
-#include <limits>
-
 #include "content/lookup/game_mod_sounds.hpp"
 #include "content/lookup/load_files.hpp"
 #include "devices/door_script.hpp"
 #include "devices/player_sound.hpp"
+#include "events/chamber_parts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "world/triggers/player_tag.hpp"
 
 namespace events {
-namespace {
-
-devices::DoorScript* nearestDoor(engine::World& w, const engine::GameObject* point) {
-    if (!point) return nullptr;
-    devices::DoorScript* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (devices::DoorScript* d : w.findObjectsOfType<devices::DoorScript>()) {
-        const float dist = engine::distance(d->transform().position(), point->transform().position());
-        if (dist < bestDistance) {
-            bestDistance = dist;
-            best = d;
-        }
-    }
-    return best;
-}
-
-void setDoor(devices::DoorScript* door, bool open) {
-    if (door && door->opened != open) door->UseDoor(true);
-}
-
-}  // namespace
-
 void room2gw::start() {
     if (const content::GameModSounds* s = devices::activeSounds(world())) {
         if (smoke) smoke->setClip(s->Airlock);

@@ -16,6 +16,7 @@
 #include "creatures/game_scene_parts.hpp"
 #include "customrooms/game_scene_parts.hpp"
 #include "engine/core/world.hpp"
+#include "events/chamber_scripts.hpp"
 #include "events/api/event_services.hpp"
 #include "events/endroom.hpp"
 #include "events/event_scripts.hpp"
@@ -127,6 +128,7 @@ events::EventScripts eventScripts() {
     scripts.add("PDTeleport", events::PDTeleportPoint::script());
     scripts.add("room2pdkill", events::room2pdkill::script(true, "Impact"));
     scripts.add("room2pdkillHorror", events::room2pdkill::script(false, "Horror8"));
+    events::addChamberScripts(scripts);
     return scripts;
 }
 

@@ -1,0 +1,57 @@
+#include "events/chamber_parts.hpp"
+
+#include <limits>
+
+#include "devices/door_script.hpp"
+#include "devices/lever.hpp"
+#include "devices/testhand.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/providers.hpp"
+#include "engine/physics/collider.hpp"
+#include "save/api/save_services.hpp"
+
+namespace events {
+
+void connectButtons(devices::DoorScript& door, devices::DoorScript* to) {
+    for (devices::testhand* button : door.gameObject().getComponentsInChildren<devices::testhand>(true)) button->door = to;
+}
+
+void setDoor(devices::DoorScript* door, bool open) {
+    if (door && door->opened != open) door->UseDoor(true);
+}
+
+void lockLever(devices::Lever* lever) {
+    if (!lever) return;
+    lever->locked = true;
+    lever->setEnabled(false);
+    if (auto* box = lever->gameObject().getComponent<engine::BoxCollider>()) box->setEnabled(false);
+}
+
+devices::Lever* leverIn(engine::GameObject& room, std::string_view name) {
+    engine::Transform* part = room.transform().find(name);
+    return part ? part->gameObject().getComponentInChildren<devices::Lever>(true) : nullptr;
+}
+
+devices::DoorScript* nearestDoor(engine::World& w, const engine::GameObject* point) {
+    if (!point) return nullptr;
+    devices::DoorScript* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (devices::DoorScript* d : w.findObjectsOfType<devices::DoorScript>()) {
+        const float dist = engine::distance(d->transform().position(), point->transform().position());
+        if (dist < bestDistance) {
+            bestDistance = dist;
+            best = d;
+        }
+    }
+    return best;
+}
+
+void holdSaving(engine::World& w) {
+    if (auto* save = engine::findProvider<save::SaveLoadService>(w)) save->setCanSave(false);
+}
+
+void allowSaving(engine::World& w) {
+    if (auto* save = engine::findProvider<save::SaveLoadService>(w)) save->setCanSave(true);
+}
+
+}  // namespace events

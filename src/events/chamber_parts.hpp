@@ -1,0 +1,32 @@
+#pragma once
+// What the chambers do to the facility's doors, levers and saving.
+#include <string_view>
+
+namespace devices {
+class DoorScript;
+class Lever;
+}  // namespace devices
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace events {
+
+// Every door button below the door works `to` (none: the buttons do nothing).
+void connectButtons(devices::DoorScript& door, devices::DoorScript* to);
+// Operates the door the forced way when it is not already as wanted.
+void setDoor(devices::DoorScript* door, bool open);
+// Takes the lever out of play for good: the culling switches levers and their
+// boxes back on as the player comes near, so switching them off would not last.
+void lockLever(devices::Lever* lever);
+// The lever below the room's part of that name, or none.
+devices::Lever* leverIn(engine::GameObject& room, std::string_view name);
+// The door nearest the point (the door spawner places doors after the rooms).
+devices::DoorScript* nearestDoor(engine::World& world, const engine::GameObject* point);
+// Forbids saving while a scripted sequence runs; a room trigger allows it
+// again on every entry, so a running sequence calls this every frame.
+void holdSaving(engine::World& world);
+void allowSaving(engine::World& world);
+
+}  // namespace events

@@ -1,0 +1,15 @@
+#include "events/chamber_scripts.hpp"
+
+#include "events/room2sl.hpp"
+#include "events/room3storage.hpp"
+#include "events/testroom.hpp"
+
+namespace events {
+
+void addChamberScripts(EventScripts& scripts) {
+    scripts.add("room2sl", room2sl::script());
+    scripts.add("room3storage", room3storage::script());
+    scripts.add("testroom", testroom::script());
+}
+
+}  // namespace events
