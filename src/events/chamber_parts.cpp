@@ -46,6 +46,19 @@ devices::DoorScript* nearestDoor(engine::World& w, const engine::GameObject* poi
     return best;
 }
 
+engine::AnimationClipPtr poseClip(std::string name, float seconds, Pose from, Pose to, bool loop) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = std::move(name);
+    clip->length = seconds;
+    clip->wrapMode = loop ? engine::WrapMode::Loop : engine::WrapMode::Once;
+    engine::PartTrack track;
+    track.position = {{0, from.at}, {seconds, to.at}};
+    track.rotation = {{0, engine::Quat::euler(from.turn.x, from.turn.y, from.turn.z)},
+                      {seconds, engine::Quat::euler(to.turn.x, to.turn.y, to.turn.z)}};
+    clip->tracks.push_back(std::move(track));
+    return clip;
+}
+
 void holdSaving(engine::World& w) {
     if (auto* save = engine::findProvider<save::SaveLoadService>(w)) save->setCanSave(false);
 }

@@ -1,6 +1,10 @@
 #pragma once
 // What the chambers do to the facility's doors, levers and saving.
+#include <string>
 #include <string_view>
+
+#include "engine/anim/animation_clip.hpp"
+#include "engine/core/math.hpp"
 
 namespace devices {
 class DoorScript;
@@ -28,5 +32,11 @@ devices::DoorScript* nearestDoor(engine::World& world, const engine::GameObject*
 // again on every entry, so a running sequence calls this every frame.
 void holdSaving(engine::World& world);
 void allowSaving(engine::World& world);
+
+// A clip that takes the object itself from one local pose to another.
+struct Pose {
+    engine::Vec3 at, turn;  // local position, Euler degrees
+};
+engine::AnimationClipPtr poseClip(std::string name, float seconds, Pose from, Pose to, bool loop = false);
 
 }  // namespace events

@@ -21,6 +21,8 @@ struct EventScript {
     bool onEventObject = true;
     // Adds the script to its host and wires it; `room` is the room's root.
     std::function<void(engine::GameObject& host, engine::GameObject& room)> fit;
+    // The room's entry shows the event object; otherwise something else does (a pick-up).
+    bool shownOnEntry = true;
 };
 using EventScripts = engine::NamedRegistry<EventScript>;
 

@@ -93,7 +93,8 @@ engine::TemplatePtr withEvent(const engine::TemplatePtr& room, std::shared_ptr<c
         auto* identity = root.getComponent<customrooms::LevelObject>();
         for (auto* script : host.getComponents<events::RoomEventScript>()) script->lv = identity;
         if (identity) identity->Event = &host;
-        if (engine::Transform* mesh = root.transform().find(kRoomMeshObject)) {
+        engine::Transform* mesh = model->script.shownOnEntry ? root.transform().find(kRoomMeshObject) : nullptr;
+        if (mesh) {
             auto& entry = mesh->gameObject().addComponent<world::Events>();
             entry.type = model->event.type;
             entry.Event = &host;

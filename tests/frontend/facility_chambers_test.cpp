@@ -1,0 +1,81 @@
+// The anomaly chambers of the game a player starts: walks into the chambers of
+// a generated facility, and what the player then sees and hears.
+#include <gtest/gtest.h>
+
+#include "creatures/zev049_ai.hpp"
+#include "customrooms/level_object.hpp"
+#include "devices/lever.hpp"
+#include "event_run.hpp"
+#include "engine/core/providers.hpp"
+#include "player/api/player_services.hpp"
+#include "world/room_templates.hpp"
+
+namespace {
+
+using frontendtest::EventRun;
+
+// The chambers' own game, the player kept alive through what the chambers do to them.
+EventRun& run() {
+    static EventRun r;
+    return r;
+}
+
+EventRun& chambers() {
+    EventRun& r = run();
+    if (auto* health = engine::findProvider<player::HealthService>(r.world())) health->setGodmode(true);
+    return r;
+}
+
+devices::Lever* lever(engine::GameObject& room, const std::string& name) {
+    engine::Transform* part = room.transform().find(name);
+    return part ? part->gameObject().getComponentInChildren<devices::Lever>(true) : nullptr;
+}
+
+TEST(FacilityChambers, TheDoctorComesInAtTheLockdownCorridorAndItsLeverLiftsTheLockdown) {
+    EventRun& r = chambers();
+    auto* hub = r.world().findObjectOfType<world::RoomTemplates>();
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(hub->lczlockdown) << "a new game starts locked down";
+    EXPECT_EQ(r.world().findObjectOfType<creatures::ZEV049AI>(), nullptr) << "no doctor before the corridor";
+    engine::GameObject* corridor = r.room("room2sl");
+    ASSERT_TRUE(corridor);
+    auto* identity = corridor->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity && identity->Event);
+
+    r.enter(*corridor);
+    r.world().runFrames(2);
+    EXPECT_EQ(identity->EventState, 1);
+    EXPECT_EQ(r.starts(r.player->name(), "Room2SL049Spawn"), 1);
+    auto* doctor = r.world().findObjectOfType<creatures::ZEV049AI>();
+    ASSERT_TRUE(doctor);
+    EXPECT_EQ(doctor->gameObject().name(), "049");
+    EXPECT_LT(engine::distance(doctor->transform().position(), corridor->transform().position()), 12) << "made in the corridor";
+
+    devices::Lever* lockdown = lever(*corridor, "LockdownLever");
+    ASSERT_TRUE(lockdown);
+    lockdown->Use();
+    EXPECT_FALSE(hub->lczlockdown);
+    r.world().runFor(1);
+    lockdown->Use();
+    EXPECT_FALSE(hub->lczlockdown) << "the lever is dead now";
+}
+
+TEST(FacilityChambers, TheTestRoomWarnsOnceAndItsTriggerGoesAfterTheWarning) {
+    EventRun& r = chambers();
+    engine::GameObject* room = r.room("testroom");
+    ASSERT_TRUE(room);
+    auto* identity = room->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity);
+    r.enter(*room);
+    r.world().runFrames(2);
+    EXPECT_EQ(r.starts("testroom", "TestroomWarning"), 1);
+    EXPECT_EQ(identity->EventState, 1);
+    r.world().runFor(30);
+    EXPECT_EQ(room->transform().find("testroom"), nullptr) << "the trigger is gone once the warning has played";
+    r.enter(*r.room("start"));
+    r.enter(*room);
+    r.world().runFor(1);
+    EXPECT_EQ(r.starts("testroom", "TestroomWarning"), 1);
+}
+
+}  // namespace
