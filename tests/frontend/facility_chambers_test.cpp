@@ -5,6 +5,10 @@
 #include "creatures/zev049_ai.hpp"
 #include "customrooms/level_object.hpp"
 #include "devices/lever.hpp"
+#include "engine/physics/collider.hpp"
+#include "items/inventory.hpp"
+#include "items/item_script.hpp"
+#include "save/api/save_services.hpp"
 #include "event_run.hpp"
 #include "engine/core/providers.hpp"
 #include "player/api/player_services.hpp"
@@ -76,6 +80,46 @@ TEST(FacilityChambers, TheTestRoomWarnsOnceAndItsTriggerGoesAfterTheWarning) {
     r.enter(*room);
     r.world().runFor(1);
     EXPECT_EQ(r.starts("testroom", "TestroomWarning"), 1);
+}
+
+TEST(FacilityChambers, TheSkullThrowsThePlayerIntoItsMemoryAndTheGunshotBringsThemBack) {
+    EventRun& r = chambers();
+    engine::GameObject* chamber = r.room("room1123");
+    ASSERT_TRUE(chamber);
+    r.enter(*chamber);
+    auto* identity = chamber->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity && identity->Event);
+    EXPECT_FALSE(identity->Event->activeSelf()) << "walking in is not enough: the skull starts it";
+    items::ItemScript* skull = nullptr;
+    for (auto* item : r.world().findObjectsOfType<items::ItemScript>())
+        if (item->prefab == "1123") skull = item;
+    ASSERT_TRUE(skull);
+    auto* inventory = r.world().findObjectOfType<items::Inventory>();
+    ASSERT_TRUE(inventory);
+    inventory->AddItem(*skull);
+    r.world().runFrames(2);
+    const float floor = chamber->transform().position().y;
+    EXPECT_LT(r.player->transform().position().y, floor - 10) << "in the memory below the chamber";
+    EXPECT_EQ(r.starts("Touch", "Touch"), 1);
+    auto* saving = engine::findProvider<save::SaveLoadService>(r.world());
+    ASSERT_TRUE(saving);
+    EXPECT_FALSE(saving->getCanSave());
+
+    r.world().runFor(11.2);
+    EXPECT_EQ(r.starts("Officer1", "Officer1"), 1);
+    // Through the first door, then into the second room's far end.
+    auto volumes = identity->Event->getComponents<engine::BoxCollider>();
+    ASSERT_EQ(volumes.size(), 3u);
+    for (int v : {0, 1}) {
+        r.player->transform().setPosition(volumes[v]->transform().transformPoint(volumes[v]->center()));
+        r.world().runFrames(5);
+    }
+    r.world().runFor(40);
+    EXPECT_EQ(r.starts("Officer3", "Officer3"), 1);
+    EXPECT_EQ(r.starts("Gunshot", "Gunshot"), 1);
+    EXPECT_NEAR(r.player->transform().position().y, floor + 1, 0.5f) << "back in the chamber";
+    EXPECT_TRUE(saving->getCanSave());
+    EXPECT_EQ(identity->EventState, 1);
 }
 
 }  // namespace
