@@ -27,6 +27,7 @@ public:
 
     float getWalkSpeed() const override { return m_WalkSpeed; }
     void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
+    float getRunSpeed() const override { return m_RunSpeed; }
     void setRunSpeed(float speed) override { m_RunSpeed = speed; }
 
     bool m_IsWalking = true;

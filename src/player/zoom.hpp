@@ -34,7 +34,7 @@ public:
 
     void setZev173(creatures::ZEV173AIService* statue) override { zev173 = statue; }
     // Holds the statue's sway at that distance for the rest of the scene; 0 changes nothing.
-    void FakeZoom(float distance);
+    void FakeZoom(float distance) override;
 
     // The field of view for a sway of this size at game time `t`.
     static float fieldOfViewAt(double t, float sway);

@@ -140,6 +140,8 @@ public:
     virtual ~ZoomService() = default;
     // Each statue registers itself when it starts ("zev173").
     virtual void setZev173(creatures::ZEV173AIService* statue) = 0;
+    // Zooms and blurs as if staring at something that far away.
+    virtual void FakeZoom(float distance) = 0;
 };
 
 // The death screen on the screen overlay, which the health shows a while after a death.
@@ -165,6 +167,7 @@ public:
     virtual float getWalkSpeed() const = 0;
     virtual void setWalkSpeed(float speed) = 0;
     // "m_RunSpeed"
+    virtual float getRunSpeed() const = 0;
     virtual void setRunSpeed(float speed) = 0;
 };
 

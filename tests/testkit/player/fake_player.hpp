@@ -114,7 +114,12 @@ struct FakeAnimTest : engine::Component, player::AnimTestService {
     bool fakeWalk = false;
     void setFakeWalk(bool value) override { fakeWalk = value; }
 };
-struct FakeZoom : engine::Component, player::ZoomService {
+// The zoom's calls, apart from the fake itself, which cannot bear the call's name.
+struct ZoomCalls : player::ZoomService {
+    std::vector<float> fakeZooms;
+    void FakeZoom(float distance) override { fakeZooms.push_back(distance); }
+};
+struct FakeZoom : engine::Component, ZoomCalls {
     creatures::ZEV173AIService* zev173 = nullptr;
     void setZev173(creatures::ZEV173AIService* statue) override { zev173 = statue; }
 };
@@ -131,6 +136,7 @@ struct FakeController : engine::Component, player::FirstPersonControllerService 
     float getWalkSpeed() const override { return m_WalkSpeed; }
     void setWalkSpeed(float speed) override { m_WalkSpeed = speed; }
     float m_RunSpeed = 0;
+    float getRunSpeed() const override { return m_RunSpeed; }
     void setRunSpeed(float speed) override { m_RunSpeed = speed; }
 };
 
