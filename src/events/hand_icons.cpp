@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/widgets.hpp"
 #include "events/ttt.hpp"
+#include "events/zev1499_dimension.hpp"
 #include "frontend/play/super_nv.hpp"
 
 namespace events {
@@ -63,6 +64,9 @@ void addIcons(engine::World& w) {
 
 }  // namespace
 
-void addSceneParts(frontend::SceneParts& parts) { parts.add("hand icons", {"GRID_Generation", addIcons}); }
+void addSceneParts(frontend::SceneParts& parts) {
+    parts.add("hand icons", {"GRID_Generation", addIcons});
+    parts.add("GasMaskDimension", {"GRID_Generation", placeGasMaskDimension});
+}
 
 }  // namespace events

@@ -8,6 +8,8 @@
 #include "engine/physics/collider.hpp"
 #include "items/inventory.hpp"
 #include "items/item_script.hpp"
+#include "items/items_status.hpp"
+#include "events/room012.hpp"
 #include "save/api/save_services.hpp"
 #include "event_run.hpp"
 #include "engine/core/providers.hpp"
@@ -16,6 +18,7 @@
 
 namespace {
 
+using engine::Vec3;
 using frontendtest::EventRun;
 
 // The chambers' own game, the player kept alive through what the chambers do to them.
@@ -120,6 +123,47 @@ TEST(FacilityChambers, TheSkullThrowsThePlayerIntoItsMemoryAndTheGunshotBringsTh
     EXPECT_NEAR(r.player->transform().position().y, floor + 1, 0.5f) << "back in the chamber";
     EXPECT_TRUE(saving->getCanSave());
     EXPECT_EQ(identity->EventState, 1);
+}
+
+TEST(FacilityChambers, TheGasMaskTakesThePlayerToTheOtherDimensionAndBackToWhereTheyStood) {
+    EventRun& r = chambers();
+    r.enter(*r.room("room2storage"));
+    const Vec3 stood = r.player->transform().position();
+    auto* status = r.world().findObjectOfType<items::ItemsStatus>();
+    ASSERT_TRUE(status);
+    status->s1 = 7;
+    status->EquipItem();
+    r.world().runFrames(5);
+    EXPECT_GT(engine::distance(r.player->transform().position(), stood), 100) << "out of the facility";
+    EXPECT_EQ(r.world().findObjectOfType<world::RoomTemplates>()->roomName, "zev1499dimension");
+    EXPECT_TRUE(r.world().find("NPCs")) << "its inhabitants are there";
+    auto* saving = engine::findProvider<save::SaveLoadService>(r.world());
+    ASSERT_TRUE(saving);
+    EXPECT_FALSE(saving->getCanSave());
+    status->s1 = 0;
+    status->EquipItem();
+    r.world().runFrames(5);
+    EXPECT_LT(engine::distance(r.player->transform().position(), stood), 0.5f);
+    EXPECT_TRUE(saving->getCanSave());
+}
+
+TEST(FacilityChambers, TheCompositionDrawsAPlayerWhoStepsInAndHoldsThemAtItWithSavingOff) {
+    EventRun& r = chambers();
+    engine::GameObject* chamber = r.room("room012");
+    ASSERT_TRUE(chamber);
+    r.enter(*chamber);
+    auto* composition = chamber->getComponentInChildren<events::room012>();
+    ASSERT_TRUE(composition && composition->triggers.size() == 2);
+    engine::BoxCollider& door = *composition->triggers[0];
+    r.player->transform().setPosition(door.transform().transformPoint(door.center()));
+    r.world().runFrames(3);
+    EXPECT_TRUE(composition->active);
+    EXPECT_EQ(r.starts("Music", "012Golgotha"), 1);
+    r.world().runFor(12);
+    EXPECT_TRUE(composition->cantmove) << "drawn through the room to the composition";
+    auto* saving = engine::findProvider<save::SaveLoadService>(r.world());
+    ASSERT_TRUE(saving);
+    EXPECT_FALSE(saving->getCanSave());
 }
 
 }  // namespace
