@@ -5,6 +5,7 @@
 #include "devices/door_script.hpp"
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
+#include "engine/anim/animation.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/providers.hpp"
 #include "engine/physics/collider.hpp"
@@ -46,17 +47,41 @@ devices::DoorScript* nearestDoor(engine::World& w, const engine::GameObject* poi
     return best;
 }
 
-engine::AnimationClipPtr poseClip(std::string name, float seconds, Pose from, Pose to, bool loop) {
+engine::AnimationClipPtr poseClip(std::string name, float seconds, Pose from, Pose to, bool loop, std::string path) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = std::move(name);
     clip->length = seconds;
     clip->wrapMode = loop ? engine::WrapMode::Loop : engine::WrapMode::Once;
     engine::PartTrack track;
+    track.path = std::move(path);
     track.position = {{0, from.at}, {seconds, to.at}};
     track.rotation = {{0, engine::Quat::euler(from.turn.x, from.turn.y, from.turn.z)},
                       {seconds, engine::Quat::euler(to.turn.x, to.turn.y, to.turn.z)}};
     clip->tracks.push_back(std::move(track));
     return clip;
+}
+
+Figure figureOf(engine::GameObject& host, std::string_view name) {
+    engine::Transform* part = host.transform().find(name);
+    if (!part) return {};
+    engine::GameObject& body = part->gameObject();
+    const engine::Vec3 at = body.transform().localPosition();
+    engine::GameObject& figure = host.createChild(std::string(name));
+    figure.transform().setLocalPosition({at.x, 0, at.z});
+    figure.transform().setLocalRotation(body.transform().localRotation());
+    figure.setActive(body.activeSelf());
+    body.setActive(true);
+    body.transform().setParent(&figure.transform(), false);
+    body.setName("Body");
+    body.transform().setLocalPosition({0, at.y, 0});
+    body.transform().setLocalRotation(engine::Quat::identity());
+    auto& anim = figure.addComponent<engine::Animation>();
+    anim.playAutomatically = false;
+    return {&figure, &anim, at.y};
+}
+
+engine::AnimationClipPtr swayClip(std::string name, float seconds, float stand) {
+    return poseClip(std::move(name), seconds, {{0, stand, 0}, {}}, {{0, stand, 0.04f}, {3, 0, 0}}, true, "Body");
 }
 
 void holdSaving(engine::World& w) {

@@ -11,6 +11,7 @@ class DoorScript;
 class Lever;
 }  // namespace devices
 namespace engine {
+class Animation;
 class GameObject;
 class World;
 }  // namespace engine
@@ -33,10 +34,21 @@ devices::DoorScript* nearestDoor(engine::World& world, const engine::GameObject*
 void holdSaving(engine::World& world);
 void allowSaving(engine::World& world);
 
-// A clip that takes the object itself from one local pose to another.
 struct Pose {
     engine::Vec3 at, turn;  // local position, Euler degrees
 };
-engine::AnimationClipPtr poseClip(std::string name, float seconds, Pose from, Pose to, bool loop = false);
+// A clip that takes a part (by its path below the animated object; empty: the
+// object itself) from one local pose to another.
+// A figure that walks as a whole while its body takes poses: the part of that
+// name becomes the "Body" of a new object of the name, which plays the clips.
+struct Figure {
+    engine::GameObject* root = nullptr;
+    engine::Animation* animation = nullptr;
+    float stand = 0;  // the body's height above the figure's feet
+};
+Figure figureOf(engine::GameObject& host, std::string_view name);
+// A figure's clip that sways its body as it stands.
+engine::AnimationClipPtr swayClip(std::string name, float seconds, float stand);
+engine::AnimationClipPtr poseClip(std::string name, float seconds, Pose from, Pose to, bool loop = false, std::string path = {});
 
 }  // namespace events

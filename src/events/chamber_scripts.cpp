@@ -1,6 +1,7 @@
 #include "events/chamber_scripts.hpp"
 
 #include "events/room012.hpp"
+#include "events/room035.hpp"
 #include "events/room1123.hpp"
 #include "events/room2sl.hpp"
 #include "events/room3storage.hpp"
@@ -12,6 +13,7 @@ void addChamberScripts(EventScripts& scripts) {
     scripts.add("room2sl", room2sl::script());
     scripts.add("room1123", room1123::script());
     scripts.add("room012", room012::script());
+    scripts.add("room035", room035::script());
     scripts.add("room3storage", room3storage::script());
     scripts.add("testroom", testroom::script());
 }

@@ -60,6 +60,7 @@ public:
     float getBloodloss() const override { return Bloodloss; }
     void setBloodloss(float value) override { Bloodloss = value; }
     float getInjuries() const override { return Injuries; }
+    void setDeathMSG(const std::string& text) override { deathMSG = text; }
     void setInjuries(float value) override { Injuries = value; }
     void setHealTimer(float seconds) override { HealTimer = seconds; }
     bool getGodmode() const override { return godmode; }

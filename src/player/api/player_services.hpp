@@ -30,6 +30,8 @@ public:
     // Wounds; from 1 upward the health tick turns them into blood loss.
     virtual float getInjuries() const = 0;
     virtual void setInjuries(float value) = 0;
+    // The death screen's text should the wounds kill ("deathMSG").
+    virtual void setDeathMSG(const std::string& text) = 0;
     // Seconds of healing still to come ("HealTimer").
     virtual void setHealTimer(float seconds) = 0;
     // Leaves a drop showing the picture at the player's feet, with one of the drop sounds.

@@ -27,6 +27,8 @@ struct FakeHealth : engine::Component, player::HealthService {
     void setBloodloss(float value) override { Bloodloss = value; }
     float getInjuries() const override { return Injuries; }
     void setInjuries(float value) override { Injuries = value; }
+    std::string deathMSG;
+    void setDeathMSG(const std::string& text) override { deathMSG = text; }
     void setHealTimer(float seconds) override { HealTimer = seconds; }
     void dropDecal(const engine::SpritePtr& sprite) override { drops.push_back(sprite); }
     bool getGodmode() const override { return godmode; }
