@@ -2,6 +2,7 @@
 
 #include "events/room012.hpp"
 #include "events/room035.hpp"
+#include "events/room049.hpp"
 #include "events/room1123.hpp"
 #include "events/room2sl.hpp"
 #include "events/room3storage.hpp"
@@ -14,6 +15,7 @@ void addChamberScripts(EventScripts& scripts) {
     scripts.add("room1123", room1123::script());
     scripts.add("room012", room012::script());
     scripts.add("room035", room035::script());
+    scripts.add("room049", room049::script());
     scripts.add("room3storage", room3storage::script());
     scripts.add("testroom", testroom::script());
 }

@@ -98,7 +98,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"story::EXIT1Service", inScene<story::EXIT1Service>(), true},
         {"events::RoomEventService", inScene<events::RoomEventService>(), true},
         {"events::Room2serversService", inScene<events::Room2serversService>(), false},
-        {"events::Room049Service", inScene<events::Room049Service>(), false},
+        {"events::Room049Service", inScene<events::Room049Service>(), true},
         {"events::Room2slService", inScene<events::Room2slService>(), true},
         {"events::Room3storageService", inScene<events::Room3storageService>(), true},
         {"events::ZEV1499DimensionService", inScene<events::ZEV1499DimensionService>(), true},
