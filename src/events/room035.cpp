@@ -56,7 +56,12 @@ void room035::firstActivation() {
     }
     // A load may have written the count of a puzzle under way; only a waiting chamber starts it afresh.
     if (saved == kWaiting) gasTimes = 0;
-    if (door) connectButtons(*door, nullptr);
+    if (door) {
+        connectButtons(*door, nullptr);
+        // Someone else (a soldier's walk) may have opened the cell: the lever's word goes, or the
+        // creature would walk out the moment it wakes.
+        if (atMin(doorLever.get())) setDoor(door.get(), false);
+    }
     if (saved == kPuzzle) animate(0);  // it got up before the save
 }
 
