@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/lookup/resources_manager.hpp"
 #include "devices/door_script.hpp"
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
@@ -31,6 +32,16 @@ void lockLever(devices::Lever* lever) {
 devices::Lever* leverIn(engine::GameObject& room, std::string_view name) {
     engine::Transform* part = room.transform().find(name);
     return part ? part->gameObject().getComponentInChildren<devices::Lever>(true) : nullptr;
+}
+
+devices::DoorScript* placeDoor(engine::World& w, const engine::GameObject& marker, std::string_view templateName) {
+    auto* catalogue = w.findObjectOfType<content::ResourcesManager>();
+    engine::TemplatePtr templ = catalogue ? catalogue->GetObject(templateName) : nullptr;
+    if (!templ) return nullptr;
+    const engine::Transform* room = marker.transform().parent() ? marker.transform().parent()->parent() : nullptr;
+    engine::GameObject& copy = w.instantiate(templ, marker.transform().position(), marker.transform().rotation(),
+                                             const_cast<engine::Transform*>(room));
+    return copy.getComponent<devices::DoorScript>();
 }
 
 devices::DoorScript* nearestDoor(engine::World& w, const engine::GameObject* point) {

@@ -27,6 +27,10 @@ void setDoor(devices::DoorScript* door, bool open);
 void lockLever(devices::Lever* lever);
 // The lever below the room's part of that name, or none.
 devices::Lever* leverIn(engine::GameObject& room, std::string_view name);
+// A door of the catalogue's template at the marker, kept by the marker's room:
+// for a room's inner door, since the door spawner fills only the openings
+// between rooms. None without the template.
+devices::DoorScript* placeDoor(engine::World& world, const engine::GameObject& marker, std::string_view templateName);
 // The door nearest the point (the door spawner places doors after the rooms).
 devices::DoorScript* nearestDoor(engine::World& world, const engine::GameObject* point);
 // Forbids saving while a scripted sequence runs; a room trigger allows it

@@ -56,17 +56,13 @@ void room035::firstActivation() {
     }
     // A load may have written the count of a puzzle under way; only a waiting chamber starts it afresh.
     if (saved == kWaiting) gasTimes = 0;
-    if (door) {
-        connectButtons(*door, nullptr);
-        // Someone else (a soldier's walk) may have opened the cell: the lever's word goes, or the
-        // creature would walk out the moment it wakes.
-        if (atMin(doorLever.get())) setDoor(door.get(), false);
-    }
+    if (door) connectButtons(*door, nullptr);
     if (saved == kPuzzle) animate(0);  // it got up before the save
 }
 
 void room035::findDoors() {
-    if (!door) door = nearestDoor(world(), doorPoint.get());
+    // The cell's door is the chamber's own.
+    if (!door && doorPoint) door = placeDoor(world(), *doorPoint, kCellDoor);
     if (!zev035Door) zev035Door = nearestDoor(world(), zev035DoorPoint.get());
 }
 

@@ -53,6 +53,7 @@ public:
     bool walk2 = false;
 
     static constexpr int kWaiting = 0, kPuzzle = 1, kGone = 2;
+    static constexpr const char* kCellDoor = "Door2Prefab";
     static constexpr float kWalkSpeed = 1.5f, kArrived = 0.1f, kTalkAfter = 25, kGasLifetime = 3;
 
     void update() override;

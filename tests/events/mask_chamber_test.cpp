@@ -1,6 +1,7 @@
 // The possessed mask's chamber: waking, the gas and door levers, the escape.
 #include <gtest/gtest.h>
 
+#include "content/lookup/resources_manager.hpp"
 #include "devices/door_script.hpp"
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
@@ -30,12 +31,14 @@ struct Chamber : eventtest::Scene {
         s.ZEV035GetUp = clip("GetUp");
         s.ZEV035KilledGetUp = clip("KilledGetUp");
         s.RoomAmbience = {clip("Fan"), clip("SteamHiss", 2)};
-        for (auto [name, at] : {std::pair{"Cell", Vec3{0, 0, 3.5f}}, {"Entrance", Vec3{0, 0, -10}}}) {
-            auto& d = world.createObject(name).addComponent<devices::DoorScript>();
-            d.transform().setPosition(at);
-            d.gameObject().createChild("Button").addComponent<devices::testhand>().door = &d;
-            (std::string(name) == "Cell" ? cell : entrance) = &d;
-        }
+        auto& catalogue = world.createObject("Resources").addComponent<content::ResourcesManager>();
+        catalogue.Objects.push_back(engine::makeTemplate("Door2Prefab", [](engine::GameObject& o) {
+            auto& d = o.addComponent<devices::DoorScript>();
+            o.createChild("Button").addComponent<devices::testhand>().door = &d;
+        }));
+        entrance = &world.createObject("Entrance").addComponent<devices::DoorScript>();
+        entrance->transform().setPosition({0, 0, -10});
+        entrance->gameObject().createChild("Button").addComponent<devices::testhand>().door = entrance;
         entrance->opened = true;
         for (auto [name, angle] : {std::pair{"GasLever", 90.f}, {"DoorLever", -90.f}}) {
             engine::GameObject& handle = room->createChild(name).createChild("Handle");
@@ -62,6 +65,7 @@ struct Chamber : eventtest::Scene {
     void show() {
         activate();
         world.runFrames(1);
+        cell = script->door.get();
     }
     void wake() {
         script->onTriggerEnter(*playerBox);
@@ -89,6 +93,15 @@ struct Chamber : eventtest::Scene {
     engine::BoxCollider* playerBox = nullptr;
     events::room035* script = nullptr;
 };
+
+TEST(MaskChamber, TheCellHasItsOwnDoorAtItsMarkerShut) {
+    Chamber c(0, false);
+    c.show();
+    ASSERT_TRUE(c.cell);
+    EXPECT_EQ(c.cell->transform().position(), (Vec3{0, 0, 3.5f}));
+    EXPECT_EQ(c.cell->transform().parent(), &c.room->transform()) << "it stays with the room";
+    EXPECT_FALSE(c.cell->opened);
+}
 
 TEST(MaskChamber, ThePlayerWakesTheCreatureWhichComesToTheGlassAndAsksForHelp) {
     Chamber c;
