@@ -16,6 +16,8 @@
 #include "engine/physics/character_controller.hpp"
 #include "player/health.hpp"
 #include "saved_game.hpp"
+#include "squad/api/squad_services.hpp"
+#include "squad/ntf_ai_improved.hpp"
 
 namespace savetest {
 namespace {
@@ -98,6 +100,44 @@ TEST(LoadTimeline, AQuickLoadKeepsTheRoomsAndRestoresTheRestASecondLater) {
     EXPECT_EQ(w.findObjectsOfType<devices::DoorScript>(true).size(), doors) << "the doors are the level's own";
     w.runFor(1.0);
     EXPECT_TRUE(run.game.player()->getComponent<engine::CharacterController>()->enabled()) << "play goes on";
+}
+
+// The soldiers are no rooms: a quick load makes them anew where they were saved, numbered in
+// order with their saved flags, and they are awake again once the level is handed back.
+TEST(LoadTimeline, AQuickLoadMakesTheSquadAnewAsSavedAndItPlaysOn) {
+    DataFolderSandbox data("quicksquad");
+    SavedGame run;
+    ASSERT_TRUE(run.play("42"));
+    engine::World& w = run.game.world;
+    engine::findProvider<squad::SquadArrivalService>(w)->Arrive(*run.game.player());
+    w.runFor(3);
+    const auto squadNow = [&] {
+        std::vector<squad::NTFAI_improved*> out;
+        for (engine::GameObject* o : w.findGameObjectsWithTag("MTF1"))
+            if (!o->destroyPending()) out.push_back(o->getComponent<squad::NTFAI_improved>());
+        return out;
+    };
+    std::vector<squad::NTFAI_improved*> before = squadNow();
+    ASSERT_EQ(before.size(), 4u);
+    before[1]->zev173Detected = true;
+    std::vector<engine::Vec3> saved;
+    for (squad::NTFAI_improved* soldier : before) saved.push_back(soldier->transform().position());
+    ASSERT_TRUE(run.save()->Save());
+    const std::optional<save::LevelSaveable> record = run.save()->readSave("slot");
+    ASSERT_TRUE(record);
+    w.runFor(2);
+
+    run.save()->QuickLoad(*record);
+    w.runFor(1.1);
+    const std::vector<squad::NTFAI_improved*> after = squadNow();
+    ASSERT_EQ(after.size(), saved.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(after[i]->number, static_cast<int>(i));
+        EXPECT_EQ(after[i]->zev173Detected, i == 1);
+        EXPECT_TRUE(after[i]->enabled()) << "awake once the level is handed back";
+        EXPECT_LT(engine::distance(after[i]->transform().position(), saved[i]), 0.05f);
+    }
 }
 
 // Rooms take their ids seconds after the start, so a record saved early holds none: each event
