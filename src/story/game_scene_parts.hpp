@@ -8,6 +8,8 @@ namespace story {
 // game played with the intro, apart from the grid.
 inline constexpr const char* kIntroArea = "intro";
 inline constexpr const char* kIntroSpawn = "IntroSpawn";  // the player's marker in the cell
+inline constexpr const char* kIntroDocument = "doc173";
+inline constexpr const char* kIntroDocumentPlace = "Document";
 inline const engine::Vec3 kIntroAt{-200, -400, 0};
 
 // What the story puts into the game's scenes: in a new game with the intro,

@@ -6,7 +6,13 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/toggle.hpp"
 #include "frontend/play/wake_up.hpp"
+#include "devices/scripted_triggers.hpp"
 #include "story/game_scene_parts.hpp"
+#include "player/health.hpp"
+#include "story/intro/intro_door.hpp"
+#include "story/intro/intro_guard.hpp"
+#include "story/intro/zev173_event.hpp"
+#include "world/intro/trigger_behind_door.hpp"
 #include "world/room_templates.hpp"
 
 namespace {
@@ -23,6 +29,17 @@ struct IntroRun : FacilityRun {
     }
     world::RoomTemplates& hub() const { return *world.findObjectOfType<world::RoomTemplates>(true); }
     engine::Vec3 playerAt() const { return player()->transform().position(); }
+    // Puts the player on the floor it stands on, at a point of the opening.
+    void moveTo(engine::Vec3 at) {
+        player()->transform().setPosition({at.x, playerAt().y, at.z});
+        world.runFrames(2);
+    }
+    template <class T>
+    T& the() const {
+        T* found = world.findObjectOfType<T>(true);
+        if (!found) throw std::runtime_error("the opening has no such part");
+        return *found;
+    }
 };
 
 TEST(OpeningRun, TheIntroLoadsAndThePlayerWakesUpInTheCell) {
@@ -40,6 +57,61 @@ TEST(OpeningRun, TheIntroLoadsAndThePlayerWakesUpInTheCell) {
     EXPECT_LT(engine::distance(game.playerAt(), cell), 12.0f) << "the player wakes in the opening's cell";
     game.world.runFor(8.0);
     EXPECT_EQ(game.hub().showText->text, frontend::WakeUp::kFirstTask);
+}
+
+TEST(OpeningRun, FromTheCellBehindTheEscortIntoTheStatuesChamberAndOnIntoTheFacility) {
+    IntroRun game;
+    ASSERT_TRUE(game.screen()->WaitForPlayer) << game.status();
+    game.tap();
+    auto& door = game.the<story::IntroDoor>();
+    auto& guard = game.the<story::IntroGuard>();
+    auto& scene = game.the<story::ZEV173Event>();
+    const engine::Vec3 shut = door.transform().position();
+    const engine::Vec3 beforeTheChamber = game.the<devices::TriggerDoor>().transform().position();
+    const engine::Vec3 entry = game.the<devices::BlastDoorTrigger>().transform().position();
+    game.world.runFor(30.0);
+    EXPECT_LT(engine::distance(door.transform().position(), shut), 0.01f) << "the cell stays shut through its count-down";
+    game.world.runFor(8.0);
+    EXPECT_LT(engine::distance(door.transform().position(), door.target->transform().position()), 0.05f);
+
+    // Out of the cell: the door slams shut behind the player and the escort starts.
+    game.moveTo(game.the<world::TriggerBehindDoor>().transform().position());
+    EXPECT_FALSE(door.needtoopen);
+    const double out = game.world.time().time;
+    while (!guard.doc173->activeSelf() && game.world.time().time < out + 80) {
+        game.moveTo(guard.transform().position() + engine::Vec3{0, 0, 2});
+    }
+    ASSERT_TRUE(guard.doc173->activeSelf()) << "the guard holds out the document at the end of its route";
+    EXPECT_GT(engine::distance(guard.transform().position(), guard.Waypoints.front()->transform().position()), 3.0f);
+    // The player takes it as any item lying in reach: under the pick-up hand, with a tap of the use key.
+    engine::GameObject* paper = guard.doc173.get();
+    game.moveTo(paper->transform().position() + engine::Vec3{0, 0, 1});
+    for (int i = 0; i < 200 && game.hub().usehand.get() != paper; ++i) game.world.step(engine::World::kHeadlessStep);
+    ASSERT_EQ(game.hub().usehand.get(), paper);
+    game.input->pressKey(engine::KeyCode::E);
+    game.world.step(engine::World::kHeadlessStep);
+    game.input->releaseKey(engine::KeyCode::E);
+    game.world.runFrames(2);
+    EXPECT_FALSE(guard.doc173) << "the document is in the player's hands";
+
+    // Before the chamber the guards go and the test begins; the player walks in.
+    game.moveTo(beforeTheChamber);
+    EXPECT_FALSE(guard.gameObject().activeSelf());
+    game.world.runFor(3.0);
+    // Standing in the doorway while the subjects walk in, the player is taken in once they are.
+    game.moveTo(entry);
+    game.world.runFor(16.0);
+    EXPECT_TRUE(scene.entered);
+    game.world.runFor(40.0);
+
+    // Handed over: the facility is back, the player stands in its start room and the outbreak has begun.
+    EXPECT_FALSE(game.hub().intro);
+    EXPECT_TRUE(game.hub().Generator->activeSelf());
+    const engine::GameObject* marker = game.world.findWithTag("ToTeleport");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_LT(engine::distance(game.playerAt(), marker->transform().position()), 12.0f);
+    EXPECT_FALSE(scene.gameObject().activeInHierarchy());
+    EXPECT_FALSE(game.the<player::Health>().dead()) << "the statue took a subject, not the player at the door";
 }
 
 }  // namespace

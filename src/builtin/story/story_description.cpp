@@ -14,7 +14,7 @@ constexpr std::size_t kMaxFittings = 16;
 constexpr std::size_t kMaxPoints = 128;
 constexpr std::size_t kMaxProps = 128;
 constexpr float kReach = 200;  // a surface area reaches well beyond its room's cell
-constexpr const char* kKinds[] = {"computerRoom", "warheadRoom", "checkpoint1", "checkpoint2", "gateA", "gateB"};
+constexpr const char* kKinds[] = {"computerRoom", "warheadRoom", "checkpoint1", "checkpoint2", "gateA", "gateB", "opening"};
 
 bool isObject(DescriptionReader& r, const Json& j, const std::string& where, const char* what) {
     if (j.is_object()) return true;

@@ -39,6 +39,12 @@ StoryKindNeeds needsOf(const std::string& kind) {
         return {{"ContDoor", "Surface", "Exit", "Arrival", "Alarm", "Sky", "Leave", "HallDoor", "SquadDoor", "MTF1", "MTF2",
                  "MTFpoint1", "MTFpoint2", "Rot1", "Apache2", "Apache3", "Siren"},
                 {}};
+    if (kind == "opening")
+        return {{"CellDoor", "DoorOpen", "DoorShut", "Blocker", "Guard1", "Guard2", "Way1", "Way2", "Way3", "Way4", "Way5",
+                 "Post", "Document", "ChamberDoor", "BackDoor", "ClassD1", "ClassD2", "ClassDWay1", "ClassDWay2", "ClassDWay3",
+                 "DeadClassD1", "DeadClassD2", "BalconyGuard", "GuardWay", "Way173a", "Way173b", "Way173c", "BehindDoor",
+                 "Announcement", "Gas", "ChamberTrigger", "ChamberEntry", "Statue", "Outside"},
+                {"SoldierWalk", "SoldierIdle"}};
     return {};
 }
 
@@ -50,6 +56,7 @@ void fitStory(const FittedRoom& room) {
     else if (kind == "checkpoint2") fitSecondCheckpoint(room);
     else if (kind == "gateA") fitGateA(room);
     else if (kind == "gateB") fitGateB(room);
+    else if (kind == "opening") fitOpening(room);
 }
 
 void fitComputerRoom(const FittedRoom& room) {

@@ -79,6 +79,7 @@ void fitFirstCheckpoint(const FittedRoom& room);
 void fitSecondCheckpoint(const FittedRoom& room);
 void fitGateA(const FittedRoom& room);
 void fitGateB(const FittedRoom& room);
+void fitOpening(const FittedRoom& room);
 
 // The "story" description builder (see description_builders.hpp): fits the
 // rooms of story.json; it makes no template of its own.
