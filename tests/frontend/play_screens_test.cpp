@@ -19,7 +19,9 @@
 #include "frontend/console/console_words.hpp"
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "frontend/play/die_screen.hpp"
+#include "frontend/play/gm.hpp"
 #include "frontend/play/pause_menu.hpp"
+#include "items/items_status.hpp"
 #include "frontend/play/wake_up.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "creatures/zev173_spawner.hpp"
@@ -142,6 +144,39 @@ TEST(PlayScreens, EscapePausesAndTheResumeButtonResumes) {
     EXPECT_EQ(p.timeScale(), 1);
     p.step(10);
     EXPECT_GT(p.game.world.time().time, frozen);
+    engine::DataFolder::set(previous);
+    std::filesystem::remove_all(data);
+}
+
+TEST(PlayScreens, TheSaveButtonAtAMonitorSavesOnEuclidAndSaysWhyNotOnSafe) {
+    const auto data = std::filesystem::temp_directory_path() / "facility-play-screens-monitor";
+    std::filesystem::remove_all(data);
+    const auto previous = engine::DataFolder::path();
+    engine::DataFolder::set(data);
+    {
+        Played p;
+        auto* status = p.game.world.findObjectOfType<items::ItemsStatus>(true);
+        auto* gm = p.game.world.findObjectOfType<frontend::GM>();
+        ASSERT_TRUE(status && gm && status->saveButton);
+        const auto saved = data / "saves" / (p.game.world.findObjectOfType<save::SaveLoad>()->saveName + ".sav");
+        auto label = [&] { return status->saveButton->getComponentInChildren<engine::ui::Text>(true)->text; };
+
+        gm->easy = false;
+        gm->normal = true;  // Euclid: the monitors offer the save
+        status->ShowScreen("372");
+        p.step();
+        ASSERT_TRUE(status->saveButton->activeInHierarchy());
+        p.click("SaveButton");
+        EXPECT_EQ(label(), "Saved");
+        EXPECT_TRUE(std::filesystem::exists(saved));
+
+        std::filesystem::remove(saved);
+        gm->normal = false;
+        gm->easy = true;  // offered before the difficulty changed: the button now says no
+        p.click("SaveButton");
+        EXPECT_EQ(label(), "You cant save");
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
     engine::DataFolder::set(previous);
     std::filesystem::remove_all(data);
 }

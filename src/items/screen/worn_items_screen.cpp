@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/widgets.hpp"
+#include "frontend/play/pause_menu.hpp"
 #include "frontend/play/play_hud.hpp"
 #include "items/document_names.hpp"
 #include "items/item_world.hpp"
@@ -103,6 +104,14 @@ void addWornItemPanels(engine::World& world, engine::GameObject& canvas) {
     auto& save = engine::ui::createButton(canvas, "SaveButton", "Save", {0, -300}, {160, 44});
     save.gameObject().setActive(false);
     status.saveButton = &save.gameObject();
+    // The pause menu's save at a monitor decides whether saving is allowed and writes how it went on this button.
+    engine::Handle<engine::ui::Text> label = save.gameObject().getComponentInChildren<engine::ui::Text>(true);
+    save.onClick.addListener([&world, label] {
+        if (auto* pause = world.findObjectOfType<frontend::PauseMenu>(true)) {
+            pause->saveMonitor = label;
+            pause->SaveMonitor();
+        }
+    });
     addRadio(canvas, status);
 }
 
