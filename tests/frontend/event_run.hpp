@@ -36,8 +36,9 @@ struct EventRun {
         return nullptr;
     }
     // Walks in: the player stands in the room's middle and the culling catches up.
-    void enter(engine::GameObject& room) {
-        player->transform().setPosition(room.transform().position() + Vec3{0, 1, 0});
+    void enter(engine::GameObject& room) { standAt(room.transform().position() + Vec3{0, 1, 0}); }
+    void standAt(Vec3 position) {
+        player->transform().setPosition(position);
         if (auto* culling = player->getComponent<world::Enable_Disable>()) culling->Check();
         world().runFrames(2);
     }

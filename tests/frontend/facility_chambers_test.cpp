@@ -10,6 +10,10 @@
 #include "items/item_script.hpp"
 #include "items/items_status.hpp"
 #include "events/room012.hpp"
+#include "events/room035.hpp"
+#include "events/room049.hpp"
+#include "events/room205.hpp"
+#include "events/room2servers.hpp"
 #include "save/api/save_services.hpp"
 #include "event_run.hpp"
 #include "engine/core/providers.hpp"
@@ -147,6 +151,88 @@ TEST(FacilityChambers, TheGasMaskTakesThePlayerToTheOtherDimensionAndBackToWhere
     EXPECT_TRUE(saving->getCanSave());
 }
 
+TEST(FacilityChambers, TheMaskChamberWakesItsCreatureAndItsLeversGasAndOpenTheCell) {
+    EventRun& r = chambers();
+    engine::GameObject* chamber = r.room("room035");
+    ASSERT_TRUE(chamber);
+    auto* identity = chamber->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity && identity->Event);
+    r.enter(*chamber);
+    r.world().runFrames(3);
+    EXPECT_EQ(identity->EventState, 1);
+    EXPECT_EQ(r.starts("Voice", "Help1"), 1) << "it asks for help";
+    devices::Lever* gas = lever(*chamber, "GasLever");
+    devices::Lever* cellDoor = lever(*chamber, "DoorLever");
+    ASSERT_TRUE(gas && cellDoor);
+    gas->Use();
+    r.world().runFrames(2);
+    EXPECT_EQ(r.starts("Hiss", "Hiss"), 1);
+    r.world().runFor(8);
+    gas->Use();
+    cellDoor->Use();
+    r.world().runFrames(2);
+    auto* script = identity->Event->getComponent<events::room035>();
+    ASSERT_TRUE(script && script->door);
+    EXPECT_TRUE(script->door->opened) << "the lever opened the cell's door";
+    EXPECT_TRUE(script->gased);
+    cellDoor->Use();
+    r.world().runFor(30);
+    EXPECT_EQ(identity->EventState, 2) << "the creature is out and gone";
+}
+
+TEST(FacilityChambers, TheDoctorsChamberBlacksOutAndItsGeneratorLightsItAgain) {
+    EventRun& r = chambers();
+    engine::GameObject* chamber = r.room("room049");
+    ASSERT_TRUE(chamber);
+    r.enter(*chamber);
+    auto* script = chamber->getComponentInChildren<events::room049>();
+    ASSERT_TRUE(script);
+    r.player->transform().setPosition(chamber->transform().transformPoint({-5, 1, 0}));
+    r.world().runFrames(3);
+    EXPECT_TRUE(script->first);
+    EXPECT_EQ(r.starts(r.player->name(), "Blackout"), 1);
+    r.world().runFor(6);
+    EXPECT_EQ(script->color, 15);
+    devices::Lever* generator = lever(*chamber, "GeneratorLever");
+    ASSERT_TRUE(generator);
+    generator->Use();
+    r.world().runFor(6);
+    EXPECT_TRUE(script->generatorsEnabled);
+    EXPECT_EQ(script->color, 255);
+}
+
+TEST(FacilityChambers, TheServerRoomsScenePlaysOutAndLeavesTheShyCreatureInTheRoom) {
+    EventRun& r = chambers();
+    engine::GameObject* servers = r.room("room2servers");
+    ASSERT_TRUE(servers);
+    auto* identity = servers->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity);
+    // Outside its door: the scene's sounds are culled for a player far away.
+    r.standAt(servers->transform().transformPoint({0, 1, -12}));
+    r.world().runFor(32);
+    EXPECT_EQ(identity->EventState, events::room2servers::kOver);
+    EXPECT_EQ(r.starts("Source", "096ServerRoom2"), 1);
+    EXPECT_TRUE(r.world().findWithTag("zev096")) << "the creature is in the game";
+}
+
+TEST(FacilityChambers, TheShadowChamberCyclesAndTheDarkTakesAPlayerWhoWalksIn) {
+    EventRun& r = chambers();
+    engine::GameObject* chamber = r.room("room205");
+    ASSERT_TRUE(chamber);
+    auto* identity = chamber->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity);
+    r.enter(*chamber);
+    r.world().runFor(1);
+    EXPECT_GE(identity->EventState, 2);
+    r.player->transform().setPosition(chamber->transform().transformPoint({0, 1, 4}));
+    r.world().runFrames(3);
+    EXPECT_EQ(identity->EventState, events::room205::kEntered);
+    EXPECT_EQ(r.starts(r.player->name(), "Enter"), 1);
+    r.world().runFor(8);
+    EXPECT_EQ(identity->EventState, events::room205::kDark);
+}
+
+// Last: the composition holds the player for good.
 TEST(FacilityChambers, TheCompositionDrawsAPlayerWhoStepsInAndHoldsThemAtItWithSavingOff) {
     EventRun& r = chambers();
     engine::GameObject* chamber = r.room("room012");

@@ -97,7 +97,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"story::Room2nuclearService", inScene<story::Room2nuclearService>(), true},
         {"story::EXIT1Service", inScene<story::EXIT1Service>(), true},
         {"events::RoomEventService", inScene<events::RoomEventService>(), true},
-        {"events::Room2serversService", inScene<events::Room2serversService>(), false},
+        {"events::Room2serversService", inScene<events::Room2serversService>(), true},
         {"events::Room049Service", inScene<events::Room049Service>(), true},
         {"events::Room2slService", inScene<events::Room2slService>(), true},
         {"events::Room3storageService", inScene<events::Room3storageService>(), true},
