@@ -90,10 +90,14 @@ TEST(Animations, ADoorWhoseControllerIsNotDescribedStopsTheLoad) {
     };
     const Case cases[] = {
         {R"({"clips": [], "controllers": []})",
-         "1_light.json: room room2elevator: an elevator's doors need controller 'ElevatorDoorPrefab' in animations.json"},
+         "1_light.json: room room2elevator: a device's doors need controller 'ElevatorDoorPrefab' in animations.json"},
         {R"({"clips": [{"name": "Slide", "length": 1}],
              "controllers": [{"name": "ElevatorDoorPrefab", "states": [{"name": "Door1Open", "clip": "Slide"}]}]})",
-         "doors.json: door DoorPrefab names controller 'Door1', which animations.json does not describe"},
+         "4_passages.json: room checkpoint1: a device's doors need controller 'Door1' in animations.json"},
+        {R"({"clips": [{"name": "Slide", "length": 1}],
+             "controllers": [{"name": "ElevatorDoorPrefab", "states": [{"name": "Door1Open", "clip": "Slide"}]},
+                             {"name": "Door1", "states": [{"name": "Door1Open", "clip": "Slide"}]}]})",
+         "doors.json: door Door2Prefab names controller 'Door2', which animations.json does not describe"},
     };
     for (const Case& c : cases) {
         const fs::path folder = fs::temp_directory_path() / ("facility-animations-" + std::to_string(::getpid()));

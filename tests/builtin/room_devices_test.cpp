@@ -7,6 +7,7 @@
 
 #include "builtin/devices/device_description.hpp"
 #include "builtin/rooms/room_description.hpp"
+#include "content/lookup/load_sound.hpp"
 #include "devices/camera_monitor.hpp"
 #include "devices/door_script.hpp"
 #include "devices/elevator.hpp"
@@ -32,6 +33,27 @@ engine::GameObject& place(engine::World& world, const std::string& name) {
         if (room->name == name) return world.instantiate(room, {0, 0, 0}, engine::Quat::identity());
     ADD_FAILURE() << "no room " << name;
     return world.createObject("missing");
+}
+
+// A checkpoint's door: shut, with a card slot on each side and the loader of its siren.
+void checkpointDoor(engine::GameObject& room, bool secondKind) {
+    auto doors = room.getComponentsInChildren<devices::DoorScript>();
+    ASSERT_EQ(doors.size(), 1u);
+    devices::DoorScript& door = *doors[0];
+    EXPECT_TRUE(door.checkpoint);
+    EXPECT_EQ(door.checkpoint2, secondKind);
+    EXPECT_FALSE(door.opened);
+    auto* loader = door.gameObject().getComponent<content::LoadSound>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->type, content::LoadSoundKind::Checkpoint);
+    auto slots = door.transform().parent()->gameObject().getComponentsInChildren<devices::testhand>();
+    ASSERT_EQ(slots.size(), 2u);
+    for (devices::testhand* slot : slots) {
+        EXPECT_EQ(slot->door.get(), &door);
+        EXPECT_TRUE(slot->key);
+    }
+    EXPECT_LT(engine::dot(slots[0]->transform().forward(), slots[1]->transform().forward()), -0.99f) << "one on each side";
+    EXPECT_TRUE(door.aud2);
 }
 
 TEST(RoomDevices, TheDescribedDevicesStandInTheirRoomsWired) {
@@ -106,7 +128,9 @@ TEST(RoomDevices, TheDescribedDevicesStandInTheirRoomsWired) {
              EXPECT_EQ(monitor->zone, 1);
              EXPECT_EQ(monitor->gameObject().name(), "LockDownMonitor") << "the culling leaves its pictures alone by this name";
              EXPECT_TRUE(monitor->m1->activeSelf());
+             checkpointDoor(room, false);
          }},
+        {"checkpoint2", [](engine::World&, engine::GameObject& room) { checkpointDoor(room, true); }},
         {"room2ccont",
          [](engine::World&, engine::GameObject& room) {
              auto* lever = room.transform().find("RDC_ccont/Handle")->gameObject().getComponent<devices::Lever>();

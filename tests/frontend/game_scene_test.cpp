@@ -1,16 +1,23 @@
 // What the game a player starts must hold and do in its scene, beyond the test
 // scenes of each part: the music of the zone the player is in, the zone's
 // ambience loop, the outbreak alarm that stops once the player walks out of the
-// start room. A part that a scene should hold and that the game forgot fails here.
+// start room, the zone checkpoints' doors with their siren. A part that a scene
+// should hold and that the game forgot fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/lookup/load_sound.hpp"
+#include "devices/door_script.hpp"
+#include "devices/lever.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/recording_backend.hpp"
 #include "engine/physics/collider.hpp"
 #include "facility_run.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
 #include "world/alarm/start_breach_alarm2.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/music/ambience.hpp"
@@ -35,6 +42,7 @@ bool playing(const engine::AudioSource* source) { return source && source->enabl
 class PlayedScene : public ::testing::Test {
 protected:
     FacilityRun game{true};  // with the generated clips
+    engine::AudioSystem& audio = game.world.addSystem<engine::AudioSystem>();
     world::RoomTemplates* hub = nullptr;
     engine::GameObject* player = nullptr;
 
@@ -60,6 +68,20 @@ protected:
         player->transform().setPosition(room.transform().transformPoint(volume->center()));
         player->getComponent<world::Enable_Disable>()->Check();
         runFor(0.1);
+    }
+
+    engine::GameObject* room(const std::string& name) const {
+        for (const auto& r : game.world.findObjectOfType<mapgen::MapGenerator>(true)->spawnedRooms)
+            if (r->tag() == name) return &r->gameObject();
+        return nullptr;
+    }
+
+    devices::DoorScript* checkpointDoor(const std::string& roomName) const {
+        engine::GameObject* checkpoint = room(roomName);
+        if (!checkpoint) return nullptr;
+        for (devices::DoorScript* door : checkpoint->getComponentsInChildren<devices::DoorScript>(true))
+            if (door->checkpoint) return door;
+        return nullptr;
     }
 
     const world::AmbienceRoom* roomOfZone(int zone) const {
@@ -108,6 +130,52 @@ TEST_F(PlayedScene, MusicAndZoneAmbienceFollowThePlayerAcrossZones) {
     EXPECT_TRUE(playing(light->audios.get()));
     EXPECT_FALSE(playing(heavy->audios.get()));
     EXPECT_NE(clipOf(music->aud.get()).find("The Dread"), std::string::npos) << clipOf(music->aud.get());
+}
+
+TEST_F(PlayedScene, TheCheckpointDoorsSoundTheirSirenTwoSecondsBeforeTheyShutByThemselves) {
+    for (const char* name : {"checkpoint1", "checkpoint2"}) {
+        SCOPED_TRACE(name);
+        devices::DoorScript* door = checkpointDoor(name);
+        ASSERT_NE(door, nullptr);
+        // The second checkpoint waits for the infection room, not for the light zone's lockdown.
+        EXPECT_EQ(door->checkpoint2, std::string(name) == "checkpoint2");
+        EXPECT_FALSE(door->opened);
+        ASSERT_TRUE(door->siren);
+        EXPECT_EQ(door->siren->name, "LockroomSiren");
+        EXPECT_EQ(door->gameObject().getComponent<content::LoadSound>(), nullptr) << "the loader has done its work";
+    }
+
+    // The lockdown lifted at its lever, the light zone's checkpoint opened with a card, the player beside it.
+    engine::GameObject* lockdownRoom = room("room2sl");
+    ASSERT_NE(lockdownRoom, nullptr);
+    engine::Transform* lever = lockdownRoom->transform().find("LockdownLever");
+    ASSERT_NE(lever, nullptr);
+    lever->gameObject().getComponentInChildren<devices::Lever>(true)->Use();
+    ASSERT_FALSE(hub->lczlockdown);
+    devices::DoorScript* door = checkpointDoor("checkpoint1");
+    const engine::Vec3 at = door->transform().position();
+    const engine::Vec3 inward = (room("checkpoint1")->transform().position() - at).normalized();
+    player->transform().setPosition(at + engine::Vec3{inward.x * 2, 1, inward.z * 2});
+    player->getComponent<world::Enable_Disable>()->Check();
+    runFor(0.5);
+    auto* recorded = audio.backendAs<engine::RecordingAudioBackend>();
+    const std::size_t before = recorded->events().size();
+    hub->UseKeyCard = 1;
+    door->UseDoor(false);
+    const double openedAt = game.world.time().unscaledTime;
+    ASSERT_TRUE(door->opened);
+
+    runFor(6.9);
+    EXPECT_TRUE(door->opened) << "open for 7 s";
+    std::vector<double> sirens;
+    for (const engine::RecordedVoice& v : recorded->voicesOf(door->gameObject().name()))
+        if (v.clip == "LockroomSiren") sirens.push_back(v.startedAt - openedAt);
+    ASSERT_EQ(sirens.size(), 1u);
+    EXPECT_NEAR(sirens[0], 5.0, 0.05);
+    runFor(0.2);
+    EXPECT_FALSE(door->opened) << "it shut by itself";
+    const std::vector<std::string> heard = recorded->clipsStartedOn(door->gameObject().name(), before);
+    EXPECT_EQ(heard, (std::vector<std::string>{"DoorCheckpoint", "LockroomSiren", "DoorCheckpoint"}));
 }
 
 TEST_F(PlayedScene, TheAlarmSoundsUntilThePlayerWalksOutOfTheStartRoom) {

@@ -1,16 +1,19 @@
 // The inventory in the game a player starts: the starting documents of the
-// outbreak start, and a keycard found in a room that opens a keycard door.
+// outbreak start, a keycard found in a room that opens a keycard door, and the
+// card that takes the player through a zone checkpoint once its lockdown is lifted.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "devices/door_script.hpp"
+#include "devices/lever.hpp"
 #include "devices/testhand.hpp"
 #include "content/lookup/resources_manager.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "frontend/play/super_nv.hpp"
 #include "facility_run.hpp"
 #include "items/cell_script.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
 #include "items/inventory.hpp"
 #include "items/item_script.hpp"
@@ -163,6 +166,79 @@ TEST_F(InPlay, AKeycardFoundInARoomOpensTheKeycardDoorOfItsLevel) {
     // Once the card is put away, the door asks for a card again.
     press(engine::KeyCode::Tab);
     EXPECT_EQ(hub->UseKeyCard, 0);
+}
+
+TEST_F(InPlay, TheLightZonesCheckpointLetsThePlayerThroughOnlyWithACardInUseOnceTheLockdownIsLifted) {
+    engine::GameObject* checkpoint = nullptr;
+    engine::GameObject* lockdownRoom = nullptr;
+    for (const auto& r : game.world.findObjectOfType<mapgen::MapGenerator>(true)->spawnedRooms) {
+        if (r->tag() == "checkpoint1") checkpoint = &r->gameObject();
+        if (r->tag() == "room2sl") lockdownRoom = &r->gameObject();
+    }
+    ASSERT_TRUE(checkpoint && lockdownRoom);
+    devices::DoorScript* door = nullptr;
+    for (auto* d : checkpoint->getComponentsInChildren<devices::DoorScript>(true))
+        if (d->checkpoint) door = d;
+    ASSERT_TRUE(door);
+    items::ItemScript* card = lyingItem("key1");
+    ASSERT_TRUE(card);
+    inventory->AddItem(*card);
+    const std::size_t slot = slotOf("key1");
+    ASSERT_LT(slot, inventory->ics.size());
+
+    // The player comes from inside the checkpoint room to the slot on its side.
+    const engine::Vec3 doorAt = door->transform().position();
+    engine::Vec3 inward = checkpoint->transform().position() - doorAt;
+    inward = engine::Vec3{inward.x, 0, inward.z}.normalized();
+    devices::testhand* slotOnThisSide = nullptr;
+    for (auto* b : door->transform().parent()->gameObject().getComponentsInChildren<devices::testhand>(true))
+        if (engine::dot(b->transform().position() - doorAt, inward) > 0) slotOnThisSide = b;
+    ASSERT_TRUE(slotOnThisSide);
+    moveTo(doorAt + inward * 3.0f);
+    auto useSlot = [&] {
+        EXPECT_TRUE(walkTo(slotOnThisSide->transform().position(), 0.9f));
+        for (int i = 0; i < 60 && hub->usehand.get() != &slotOnThisSide->gameObject(); ++i)
+            game.world.step(engine::World::kHeadlessStep);
+        EXPECT_EQ(hub->usehand.get(), &slotOnThisSide->gameObject());
+        press(engine::KeyCode::E);
+    };
+    auto takeOutCard = [&] {
+        press(engine::KeyCode::Tab);
+        clickSlot(slot);
+        EXPECT_EQ(hub->UseKeyCard, 1);
+    };
+    const engine::Vec3 beyond = doorAt - inward * 2.5f;
+    auto gotThrough = [&] {
+        walkTo(beyond, 0.5f);
+        return engine::dot(game.player()->transform().position() - doorAt, inward) < 0;
+    };
+
+    // No card in use: the slot asks for one, and the shut door stops the player.
+    useSlot();
+    EXPECT_EQ(hub->showText->text, "A keycard is required to operate this door.");
+    EXPECT_FALSE(door->opened);
+    EXPECT_FALSE(gotThrough());
+
+    // The card in use, but the light zone is still locked down.
+    takeOutCard();
+    useSlot();
+    EXPECT_EQ(hub->showText->text, "The keycard was inserted into the slot but nothing happened.");
+    EXPECT_FALSE(door->opened);
+    press(engine::KeyCode::Tab);
+
+    // Over to the lockdown corridor to pull its lever and back: then the card opens the checkpoint
+    // and the player walks through.
+    engine::Transform* lever = lockdownRoom->transform().find("LockdownLever");
+    ASSERT_TRUE(lever);
+    moveTo(lockdownRoom->transform().position());
+    lever->gameObject().getComponentInChildren<devices::Lever>(true)->Use();
+    ASSERT_FALSE(hub->lczlockdown);
+    moveTo(doorAt + inward * 3.0f);
+    takeOutCard();
+    useSlot();
+    EXPECT_TRUE(door->opened);
+    press(engine::KeyCode::Tab);
+    EXPECT_TRUE(gotThrough());
 }
 
 TEST_F(InPlay, TheVeryFineGogglesSwitchOnThePlayScreensLabellingOverlay) {

@@ -14,6 +14,7 @@ DeviceBuilder deviceBuilder(const DeviceSpec& device, const DeviceKit& kit, std:
         case DeviceKind::Tesla: return teslaBuilder(device, kit);
         case DeviceKind::DrinkMachine: return drinkMachineBuilder(device, kit);
         case DeviceKind::Gas: return gasBuilder(device);
+        case DeviceKind::CheckpointDoor: return checkpointDoorBuilder(device, kit, error);
     }
     return {};
 }

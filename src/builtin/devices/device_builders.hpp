@@ -31,6 +31,7 @@ DeviceBuilder leverBuilder(const DeviceSpec& device, const DeviceKit& kit);
 DeviceBuilder monitorBuilder(const DeviceSpec& device, const DeviceKit& kit);
 DeviceBuilder lockdownMonitorBuilder(const DeviceSpec& device, const DeviceKit& kit);
 DeviceBuilder elevatorBuilder(const DeviceSpec& device, const DeviceKit& kit, std::string* error);
+DeviceBuilder checkpointDoorBuilder(const DeviceSpec& device, const DeviceKit& kit, std::string* error);
 DeviceBuilder teslaBuilder(const DeviceSpec& device, const DeviceKit& kit);
 DeviceBuilder drinkMachineBuilder(const DeviceSpec& device, const DeviceKit& kit);
 DeviceBuilder gasBuilder(const DeviceSpec& device);

@@ -10,7 +10,7 @@ using Json = nlohmann::json;
 constexpr std::pair<const char*, DeviceKind> kKinds[] = {
     {"lever", DeviceKind::Lever},         {"monitor", DeviceKind::Monitor},       {"lockdownMonitor", DeviceKind::LockdownMonitor},
     {"elevator", DeviceKind::Elevator},   {"tesla", DeviceKind::Tesla},           {"drinkMachine", DeviceKind::DrinkMachine},
-    {"gas", DeviceKind::Gas},
+    {"gas", DeviceKind::Gas},             {"checkpointDoor", DeviceKind::CheckpointDoor},
 };
 
 void readCamera(DescriptionReader& r, const Json& j, CameraPlacement& camera, const std::string& where) {
@@ -52,6 +52,7 @@ bool readDevice(DescriptionReader& r, const Json& j, DeviceSpec& d, const std::s
     r.flag(j, "ignoreZEV895", d.ignoreZEV895, at);
     r.integer(j, "zone", d.zone, 1, 3, at);
     r.vec3(j, "landing", d.landing, 60.0f, at);
+    r.flag(j, "checkpoint2", d.checkpoint2, at);
     if (d.kind == DeviceKind::Elevator && d.landing.magnitude() < 8.0f)
         r.fail(at, "an elevator's landings must lie apart, its cabins would meet");
     return !r.failed();

@@ -1,8 +1,8 @@
 #pragma once
 // The facility's devices as a room description places them: levers,
-// monitors, elevators, tesla gates, the drink machine and gassed volumes. Each
-// stands at a point of the room turned about the vertical; its own +z is the
-// side the player uses it from.
+// monitors, elevators, tesla gates, the drink machine, gassed volumes and the
+// zone checkpoints' doors. Each stands at a point of the room turned about the
+// vertical; its own +z is the side the player uses it from.
 #include <string>
 
 #include "builtin/description_json.hpp"
@@ -10,7 +10,7 @@
 
 namespace builtin {
 
-enum class DeviceKind { Lever, Monitor, LockdownMonitor, Elevator, Tesla, DrinkMachine, Gas };
+enum class DeviceKind { Lever, Monitor, LockdownMonitor, Elevator, Tesla, DrinkMachine, Gas, CheckpointDoor };
 
 // A security camera: where it hangs, where it looks (yaw, then pitch down), and its tag.
 struct CameraPlacement {
@@ -35,6 +35,8 @@ struct DeviceSpec {
     int zone = 1;  // lockdown monitors: 1 follows the light zone's lockdown, others the infection room's
     // Elevators: where the other landing lies, in the device's own frame.
     engine::Vec3 landing{0, -24, 0};
+    // Checkpoint doors: the second kind, shut while the infection room's lockdown lasts.
+    bool checkpoint2 = false;
 };
 
 // One entry of a room's "devices"; false, with the reason in the reader, when malformed.

@@ -2,16 +2,11 @@
 // its door and a small landing hall at the other floor, a call button outside
 // each door and one inside each cabin, and the elevator over both cabins.
 #include "builtin/devices/device_builders.hpp"
-#include "builtin/doors/door_template.hpp"
+#include "builtin/devices/door_parts.hpp"
 #include "builtin/rooms/room_template.hpp"
-#include "devices/door_script.hpp"
 #include "devices/elevator.hpp"
-#include "devices/testhand.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
-#include "engine/render/renderers.hpp"
 
 namespace builtin {
 namespace {
@@ -40,15 +35,12 @@ constexpr Vec3 kInside{0, 1.5f, -1.25f}, kInsideSize{2.2f, 2.9f, 2.2f};
 constexpr Vec3 kStandingPoint{0, 1.0f, -1.25f};  // where the player object is put down: the capsule's centre
 constexpr Vec3 kDoorAt{0, 0, 0.08f};
 constexpr Vec3 kOutsideButton{1.6f, 1.3f, 0.03f}, kInsideButton{1.13f, 1.3f, -0.6f};
-constexpr Vec3 kButtonSize{0.22f, 0.32f, 0.06f};
-constexpr float kLeafThickness = 0.1f;
 
 struct ElevatorLook {
     DeviceSpec device;
-    engine::AnimatorControllerPtr controller;
+    DoorLook door;
     std::vector<engine::MeshPtr> cabinMeshes, hallMeshes;
-    engine::MeshPtr leaf, button;
-    engine::MaterialPtr wall, floor, leafMaterial, buttonMaterial;
+    engine::MaterialPtr wall, floor;
 };
 
 void addBoxes(engine::GameObject& parent, const Box* boxes, std::size_t count, const std::vector<engine::MeshPtr>& meshes,
@@ -68,39 +60,6 @@ void addLight(engine::GameObject& parent, Vec3 at, float range) {
     light.range = range;
 }
 
-devices::DoorScript& addDoor(engine::GameObject& cabin, const ElevatorLook& look, devices::Elevator& elevator) {
-    engine::GameObject& root = cabin.createChild("ElevatorDoor");
-    root.transform().setLocalPosition(kDoorAt);
-    root.transform().setLocalScale(Vec3::one() * kDoorScale);
-    auto& door = root.addComponent<devices::DoorScript>();
-    door.elev = &elevator;
-    auto& sound = root.addComponent<engine::AudioSource>();
-    sound.setSpatialBlend(1.0f);
-    sound.setMaxDistance(25.0f);
-    root.addComponent<engine::Animator>().setController(look.controller);
-    for (const char* name : {"Door1", "Door2"}) {
-        engine::GameObject& leaf = root.createChild(name);
-        auto& r = leaf.addComponent<engine::MeshRenderer>();
-        r.mesh = look.leaf;
-        r.setMaterial(look.leafMaterial);
-        leaf.addComponent<engine::BoxCollider>().setSize(Vec3{kDoorWidth / 2, kDoorHeight, kLeafThickness} / kDoorScale);
-    }
-    return door;
-}
-
-engine::GameObject& addButton(engine::GameObject& cabin, const ElevatorLook& look, devices::DoorScript& door, Vec3 at,
-                              float turn, int floor) {
-    engine::GameObject& o = cabin.createChild("CallButton");
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles({0, turn, 0});
-    auto& button = o.addComponent<devices::testhand>();
-    button.door = &door;
-    button.elevFloor = floor;
-    o.addComponent<engine::BoxCollider>().setSize(kButtonSize);
-    addPart(o, "Mesh1", {}, kButtonSize, look.button, look.buttonMaterial, false);
-    return o;
-}
-
 // One side's cabin with its door, its two buttons and its standing point.
 devices::DoorScript& addCabin(engine::GameObject& root, const char* name, Vec3 at, int floor, const ElevatorLook& look,
                               devices::Elevator& elevator, engine::GameObject*& point) {
@@ -108,10 +67,11 @@ devices::DoorScript& addCabin(engine::GameObject& root, const char* name, Vec3 a
     cabin.transform().setLocalPosition(at);
     addBoxes(cabin, kCabin, std::size(kCabin), look.cabinMeshes, look);
     addLight(cabin, {0, 2.8f, -1.25f}, 5);
-    devices::DoorScript& door = addDoor(cabin, look, elevator);
-    engine::GameObject& outside = addButton(cabin, look, door, kOutsideButton, 0, floor);
+    devices::DoorScript& door = addDoor(cabin, "ElevatorDoor", kDoorAt, look.door);
+    door.elev = &elevator;
+    engine::GameObject& outside = addButton(cabin, look.door, door, kOutsideButton, 0, floor);
     door.aud2 = &outside.addComponent<engine::AudioSource>();
-    addButton(cabin, look, door, kInsideButton, 270, 0);
+    addButton(cabin, look.door, door, kInsideButton, 270, 0);
     point = &cabin.createChild(std::string(name) + "Point");
     point->transform().setLocalPosition(kStandingPoint);
     return door;
@@ -122,19 +82,11 @@ devices::DoorScript& addCabin(engine::GameObject& root, const char* name, Vec3 a
 DeviceBuilder elevatorBuilder(const DeviceSpec& device, const DeviceKit& kit, std::string* error) {
     auto look = std::make_shared<ElevatorLook>();
     look->device = device;
-    look->controller = kit.animations.controller(kDoorController);
-    if (!look->controller) {
-        if (error) *error = std::string("an elevator's doors need controller '") + kDoorController + "' in animations.json";
-        return {};
-    }
+    if (!doorLook(kit, kDoorController, "metal_darker.jpg", look->door, error)) return {};
     for (const Box& b : kCabin) look->cabinMeshes.push_back(kit.meshes.get(PropShape::Box, b.size));
     for (const Box& b : kHall) look->hallMeshes.push_back(kit.meshes.get(PropShape::Box, b.size));
-    look->leaf = kit.meshes.get(PropShape::Box, Vec3{kDoorWidth / 2, kDoorHeight, kLeafThickness} / kDoorScale);
-    look->button = kit.meshes.get(PropShape::Box, kButtonSize);
     look->wall = kit.materials.textured("metalpanels2.jpg");
     look->floor = kit.materials.textured("metal3.jpg");
-    look->leafMaterial = kit.materials.textured("metal_darker.jpg");
-    look->buttonMaterial = kit.materials.textured("KeyPad.jpg");
     return [look](engine::GameObject& room) {
         engine::GameObject& root = placeDevice(room, look->device, "Elevator");
         // The elevator sees riders in either cabin through one volume over both.
