@@ -1,10 +1,6 @@
 #pragma once
 // The front end's console commands, each with its name and help text, for the
-// composition root to register. A word whose subsystem has not landed yet is a
-// stand-in, which answers as a game without that subsystem must: a command on
-// one creature refuses ("ZEV-106 not found."), one on all of a kind does
-// nothing, a spawn finds no such name.
-#include <string_view>
+// composition root to register beside the creatures' and items' own words.
 
 #include "frontend/console/console_commands.hpp"
 
@@ -24,11 +20,6 @@ ConsoleWord help();
 ConsoleWord remdoors();
 ConsoleWord remth();
 ConsoleWord remrooms();
-
-// One of 106speed, 106state, enable106, disable106, 173speed, 173state,
-// enable173, disable173, infect, spawnitem, spawn, remitems, remnpc; any other
-// name is a programming error (std::logic_error).
-ConsoleWord standIn(std::string_view name);
 
 inline constexpr const char* kKillText =
     "Subject D-9341 found dead in Sector [REDACTED]. The subject appears to have attained no physical damage, and "

@@ -18,26 +18,11 @@ TEST(ConsoleCommand, EachCommandPrintsWhatItShould) {
         Lines printed;
     };
     const Row rows[] = {
-        {"106speed 3", {"ZEV-106 not found."}},
-        {"106state", {"ZEV-106 not found."}},
-        {"enable106", {"ZEV-106 not found."}},
-        {"disable106", {"ZEV-106 not found."}},
-        {"173speed 5", {}},
-        {"173state", {"ZEV-173 not found."}},
-        {"enable173", {}},
-        {"disable173", {}},
-        {"infect 1", {"ZEV-008 not found."}},
         {"stopsound", {}},
-        {"spawnitem Gun", {"Item not found. Use command 'itemlist'."}},
-        {"spawnitem KEY", {"Items can't be spawned in this game yet."}},
         {"itemlist", {"Available items:", "key", "Radio"}},
-        {"spawn 173", {"NPC not found. Use command 'npclist'."}},
-        {"spawn Guard", {"NPCs can't be spawned in this game yet."}},
         {"npclist", {"Available NPCs:", "guard"}},
         {"unlockachievements", {}},
         {"remdoors", {}},
-        {"remitems", {}},
-        {"remnpc", {}},
         {"remth", {}},
         {"remrooms", {}},
     };
@@ -63,11 +48,6 @@ TEST(ConsoleCommand, RefusalsNameWhatIsMissingAndChangeNothing) {
         {"injure inf", "'inf' is not a number."},
         {"injure 1e99", "'1e99' is not a number."},
         {"injure -1", "Injuries can't be below 0."},
-        {"106speed", "Type a number after the command."},
-        {"173speed fast", "'fast' is not a number."},
-        {"infect", "Type a number after the command."},
-        {"spawnitem", "Type a name after the command."},
-        {"spawn", "Type a name after the command."},
     };
     for (const Row& r : rows) {
         ConsoleScene c;

@@ -24,9 +24,6 @@ inline frontend::ConsoleCommands frontendWords() {
         console::teleport(), console::godmode(), console::infinitestamina(), console::stopsound(), console::heal(),
         console::kill(),     console::injure(),  console::itemlist(),        console::npclist(),   console::unlockachievements(),
         console::help(),     console::remdoors(), console::remth(),          console::remrooms()};
-    for (const char* name : {"106speed", "106state", "enable106", "disable106", "173speed", "173state", "enable173",
-                             "disable173", "infect", "spawnitem", "spawn", "remitems", "remnpc"})
-        words.push_back(console::standIn(name));
     for (auto& w : words) commands.add(w.name, w.value);
     return commands;
 }
