@@ -14,7 +14,7 @@ namespace {
 
 bool opens(engine::World& w, const devices::DoorScript& door, float playerDistance) {
     if (door.checkpoint2) {
-        auto* infectionRoom = engine::findProvider<ZEV008Service>(w);
+        auto* infectionRoom = engine::findProvider<ZEV008Service>(w, true);  // usually culled, far away
         return !infectionRoom || infectionRoom->getClosed();
     }
     if (door.checkpoint) {

@@ -70,7 +70,8 @@ bool DoorScript::checkpointLets(world::RoomTemplates& hub) {
         return false;
     }
     if (checkpoint2) {
-        auto* infectionRoom = engine::findProvider<creatures::ZEV008Service>(world());
+        // The infection room is far from its checkpoint, where the culling has usually hidden it.
+        auto* infectionRoom = engine::findProvider<creatures::ZEV008Service>(world(), true);
         if (infectionRoom && !infectionRoom->getClosed()) {
             hub.ShowText(kNothingHappened);
             return false;

@@ -26,7 +26,8 @@ void LockDownMonitor::start() {
             return;
         }
     } else {
-        zev008 = engine::findProvider<creatures::ZEV008Service>(w);
+        // The infection room is far from the monitors, where the culling has usually hidden it.
+        zev008 = engine::findProvider<creatures::ZEV008Service>(w, true);
         if (!zev008) {  // a level without the infection room has no lockdown to show
             showClear();
             return;

@@ -160,7 +160,7 @@ TEST(PlagueDoctor, OpensOnlyTheDoorsItsRulesLet) {
         float doorAt;
         float playerAt;     // from the doctor
         bool lockdown;
-        int infectionRoom;  // 0 none, 1 open, 2 closed
+        int infectionRoom;  // 0 none, 1 open, 2 closed, 3 open in a room the culling hid
         bool opens;
     };
     const Case cases[] = {
@@ -174,13 +174,18 @@ TEST(PlagueDoctor, OpensOnlyTheDoorsItsRulesLet) {
         {"an infection checkpoint, no infection room", Kind::Checkpoint2, 2, 20, true, 0, true},
         {"an infection checkpoint, the room open", Kind::Checkpoint2, 2, 20, false, 1, false},
         {"an infection checkpoint, the room closed", Kind::Checkpoint2, 2, 20, true, 2, true},
+        {"an infection checkpoint, the room open far away", Kind::Checkpoint2, 2, 20, false, 3, false},
         {"an elevator door", Kind::Elevator, 2, 20, false, 0, false},
     };
     for (const Case& c : cases) {
         Consultation s(40);
         s.doctor->agent->setEnabled(false);
         s.hub->lczlockdown = c.lockdown;
-        if (c.infectionRoom) s.world.createObject("008").addComponent<FakeInfectionRoom>().closed = c.infectionRoom == 2;
+        if (c.infectionRoom) {
+            engine::GameObject& room = s.world.createObject("008");
+            room.addComponent<FakeInfectionRoom>().closed = c.infectionRoom == 2;
+            room.setActive(c.infectionRoom != 3);
+        }
         s.playerAt(c.playerAt);
         devices::DoorScript& door =
             devices::fixture::placeDoor(s.world, devices::fixture::doorTemplate(), s.doctor->transform().position() + Vec3{c.doorAt, 0, 0}, 1);

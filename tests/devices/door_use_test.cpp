@@ -57,7 +57,7 @@ TEST(DoorUse, KeycardsDecideTheLineTheClipAndWhetherTheDoorMoves) {
 TEST(DoorUse, CheckpointsRefuseWithoutACardAndDuringTheirLockdown) {
     struct Case {
         bool first, second, lightLockdown;
-        int infectionRoom;  // -1 none, 0 still locked, 1 closed
+        int infectionRoom;  // -1 none, 0 still locked, 1 closed, 2 still locked in a room the culling hid
         int card;
         const char* line;
         bool opens;
@@ -70,6 +70,7 @@ TEST(DoorUse, CheckpointsRefuseWithoutACardAndDuringTheirLockdown) {
         {true, true, true, 0, 1, kNothingHappened, false},
         {false, true, false, 0, 2, kNothingHappened, false},
         {false, true, true, 1, 2, "", true},
+        {false, true, false, 2, 2, kNothingHappened, false},  // far away, its lockdown holds all the same
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.first << c.second << c.lightLockdown << c.infectionRoom << c.card);
@@ -78,7 +79,11 @@ TEST(DoorUse, CheckpointsRefuseWithoutACardAndDuringTheirLockdown) {
         s.door->checkpoint2 = c.second;
         s.hub->lczlockdown = c.lightLockdown;
         s.hub->UseKeyCard = c.card;
-        if (c.infectionRoom >= 0) s.world.createObject("room008").addComponent<testkit::FakeInfectionRoom>().closed = c.infectionRoom == 1;
+        if (c.infectionRoom >= 0) {
+            engine::GameObject& room = s.world.createObject("room008");
+            room.addComponent<testkit::FakeInfectionRoom>().closed = c.infectionRoom == 1;
+            room.setActive(c.infectionRoom != 2);
+        }
         s.door->UseDoor(false);
         EXPECT_EQ(s.shown(), c.line);
         EXPECT_EQ(s.door->opened, c.opens);

@@ -265,13 +265,17 @@ struct LockdownScene : worldtest::Scene {
 TEST(LockDownMonitor, BlinksEverySecondWhileItsLockdownLastsThenShowsClearForGood) {
     struct Case {
         int zone;
-        int infectionRoom;  // -1 none, 0 locked, 1 closed
+        int infectionRoom;  // -1 none, 0 locked, 2 locked in a room the culling hid
     };
-    for (Case c : {Case{1, -1}, Case{2, 0}}) {
-        SCOPED_TRACE(c.zone);
+    for (Case c : {Case{1, -1}, Case{2, 0}, Case{2, 2}}) {
+        SCOPED_TRACE(::testing::Message() << c.zone << " " << c.infectionRoom);
         LockdownScene s(c.zone);
         FakeInfectionRoom* room = nullptr;
-        if (c.infectionRoom >= 0) room = &s.world.createObject("008").addComponent<FakeInfectionRoom>();
+        if (c.infectionRoom >= 0) {
+            engine::GameObject& chamber = s.world.createObject("008");
+            room = &chamber.addComponent<FakeInfectionRoom>();
+            chamber.setActive(c.infectionRoom != 2);
+        }
         std::vector<std::string> seen;
         for (double t : {1.05, 2.05, 3.05}) {
             s.runUntil(t);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "creatures/zev008.hpp"
 #include "devices/door_script.hpp"
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
@@ -168,77 +170,104 @@ TEST_F(InPlay, AKeycardFoundInARoomOpensTheKeycardDoorOfItsLevel) {
     EXPECT_EQ(hub->UseKeyCard, 0);
 }
 
-TEST_F(InPlay, TheLightZonesCheckpointLetsThePlayerThroughOnlyWithACardInUseOnceTheLockdownIsLifted) {
-    engine::GameObject* checkpoint = nullptr;
-    engine::GameObject* lockdownRoom = nullptr;
-    for (const auto& r : game.world.findObjectOfType<mapgen::MapGenerator>(true)->spawnedRooms) {
-        if (r->tag() == "checkpoint1") checkpoint = &r->gameObject();
-        if (r->tag() == "room2sl") lockdownRoom = &r->gameObject();
-    }
-    ASSERT_TRUE(checkpoint && lockdownRoom);
-    devices::DoorScript* door = nullptr;
-    for (auto* d : checkpoint->getComponentsInChildren<devices::DoorScript>(true))
-        if (d->checkpoint) door = d;
-    ASSERT_TRUE(door);
+TEST_F(InPlay, ACheckpointLetsThePlayerThroughOnlyWithACardInUseOnceItsLockdownIsLifted) {
+    game.holdTheStatue();
+    auto roomTagged = [&](std::string_view tag) -> engine::GameObject* {
+        for (const auto& r : game.world.findObjectOfType<mapgen::MapGenerator>(true)->spawnedRooms)
+            if (r->tag() == tag) return &r->gameObject();
+        return nullptr;
+    };
     items::ItemScript* card = lyingItem("key1");
     ASSERT_TRUE(card);
     inventory->AddItem(*card);
     const std::size_t slot = slotOf("key1");
     ASSERT_LT(slot, inventory->ics.size());
 
-    // The player comes from inside the checkpoint room to the slot on its side.
-    const engine::Vec3 doorAt = door->transform().position();
-    engine::Vec3 inward = checkpoint->transform().position() - doorAt;
-    inward = engine::Vec3{inward.x, 0, inward.z}.normalized();
-    devices::testhand* slotOnThisSide = nullptr;
-    for (auto* b : door->transform().parent()->gameObject().getComponentsInChildren<devices::testhand>(true))
-        if (engine::dot(b->transform().position() - doorAt, inward) > 0) slotOnThisSide = b;
-    ASSERT_TRUE(slotOnThisSide);
-    moveTo(doorAt + inward * 3.0f);
-    auto useSlot = [&] {
-        EXPECT_TRUE(walkTo(slotOnThisSide->transform().position(), 0.9f));
-        for (int i = 0; i < 60 && hub->usehand.get() != &slotOnThisSide->gameObject(); ++i)
-            game.world.step(engine::World::kHeadlessStep);
-        EXPECT_EQ(hub->usehand.get(), &slotOnThisSide->gameObject());
-        press(engine::KeyCode::E);
+    struct Case {
+        const char* checkpoint;
+        const char* lockdownRoom;  // where the lever is that lifts the checkpoint's lockdown
+        std::function<devices::Lever*(engine::GameObject&)> lever;
+        std::function<bool()> lifted;
     };
-    auto takeOutCard = [&] {
+    const Case cases[] = {
+        {"checkpoint1", "room2sl",
+         [](engine::GameObject& room) {
+             engine::Transform* part = room.transform().find("LockdownLever");
+             return part ? part->gameObject().getComponentInChildren<devices::Lever>(true) : nullptr;
+         },
+         [&] { return !hub->lczlockdown; }},
+        // The entrance zone's checkpoint waits for the infection room to be sealed.
+        {"checkpoint2", "008",
+         [](engine::GameObject& room) {
+             auto* chamber = room.getComponentInChildren<creatures::ZEV008>(true);
+             return chamber ? chamber->zev008lever.get() : nullptr;
+         },
+         [&] { return game.world.findObjectOfType<creatures::ZEV008>(true)->closed; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checkpoint);
+        engine::GameObject* checkpoint = roomTagged(c.checkpoint);
+        engine::GameObject* lockdownRoom = roomTagged(c.lockdownRoom);
+        ASSERT_TRUE(checkpoint && lockdownRoom);
+        devices::DoorScript* door = nullptr;
+        for (auto* d : checkpoint->getComponentsInChildren<devices::DoorScript>(true))
+            if (d->checkpoint) door = d;
+        ASSERT_TRUE(door);
+
+        // The player comes from inside the checkpoint room to the slot on its side.
+        const engine::Vec3 doorAt = door->transform().position();
+        engine::Vec3 inward = checkpoint->transform().position() - doorAt;
+        inward = engine::Vec3{inward.x, 0, inward.z}.normalized();
+        devices::testhand* slotOnThisSide = nullptr;
+        for (auto* b : door->transform().parent()->gameObject().getComponentsInChildren<devices::testhand>(true))
+            if (engine::dot(b->transform().position() - doorAt, inward) > 0) slotOnThisSide = b;
+        ASSERT_TRUE(slotOnThisSide);
+        moveTo(doorAt + inward * 3.0f);
+        auto useSlot = [&] {
+            EXPECT_TRUE(walkTo(slotOnThisSide->transform().position(), 0.9f));
+            for (int i = 0; i < 60 && hub->usehand.get() != &slotOnThisSide->gameObject(); ++i)
+                game.world.step(engine::World::kHeadlessStep);
+            EXPECT_EQ(hub->usehand.get(), &slotOnThisSide->gameObject());
+            press(engine::KeyCode::E);
+        };
+        auto takeOutCard = [&] {
+            press(engine::KeyCode::Tab);
+            clickSlot(slot);
+            EXPECT_EQ(hub->UseKeyCard, 1);
+        };
+        const engine::Vec3 beyond = doorAt - inward * 2.5f;
+        auto gotThrough = [&] {
+            walkTo(beyond, 0.5f);
+            return engine::dot(game.player()->transform().position() - doorAt, inward) < 0;
+        };
+
+        // No card in use: the slot asks for one, and the shut door stops the player.
+        useSlot();
+        EXPECT_EQ(hub->showText->text, "A keycard is required to operate this door.");
+        EXPECT_FALSE(door->opened);
+        EXPECT_FALSE(gotThrough());
+
+        // The card in use, but the lockdown still holds.
+        takeOutCard();
+        useSlot();
+        EXPECT_EQ(hub->showText->text, "The keycard was inserted into the slot but nothing happened.");
+        EXPECT_FALSE(door->opened);
         press(engine::KeyCode::Tab);
-        clickSlot(slot);
-        EXPECT_EQ(hub->UseKeyCard, 1);
-    };
-    const engine::Vec3 beyond = doorAt - inward * 2.5f;
-    auto gotThrough = [&] {
-        walkTo(beyond, 0.5f);
-        return engine::dot(game.player()->transform().position() - doorAt, inward) < 0;
-    };
 
-    // No card in use: the slot asks for one, and the shut door stops the player.
-    useSlot();
-    EXPECT_EQ(hub->showText->text, "A keycard is required to operate this door.");
-    EXPECT_FALSE(door->opened);
-    EXPECT_FALSE(gotThrough());
-
-    // The card in use, but the light zone is still locked down.
-    takeOutCard();
-    useSlot();
-    EXPECT_EQ(hub->showText->text, "The keycard was inserted into the slot but nothing happened.");
-    EXPECT_FALSE(door->opened);
-    press(engine::KeyCode::Tab);
-
-    // Over to the lockdown corridor to pull its lever and back: then the card opens the checkpoint
-    // and the player walks through.
-    engine::Transform* lever = lockdownRoom->transform().find("LockdownLever");
-    ASSERT_TRUE(lever);
-    moveTo(lockdownRoom->transform().position());
-    lever->gameObject().getComponentInChildren<devices::Lever>(true)->Use();
-    ASSERT_FALSE(hub->lczlockdown);
-    moveTo(doorAt + inward * 3.0f);
-    takeOutCard();
-    useSlot();
-    EXPECT_TRUE(door->opened);
-    press(engine::KeyCode::Tab);
-    EXPECT_TRUE(gotThrough());
+        // Over to the lever to pull it and back: then the card opens the checkpoint and the player walks through.
+        devices::Lever* lever = c.lever(*lockdownRoom);
+        ASSERT_TRUE(lever);
+        moveTo(lockdownRoom->transform().position());
+        lever->Use();
+        game.world.runFrames(2);
+        ASSERT_TRUE(c.lifted());
+        moveTo(doorAt + inward * 3.0f);
+        takeOutCard();
+        useSlot();
+        EXPECT_TRUE(door->opened);
+        press(engine::KeyCode::Tab);
+        EXPECT_TRUE(gotThrough());
+    }
 }
 
 TEST_F(InPlay, TheVeryFineGogglesSwitchOnThePlayScreensLabellingOverlay) {
