@@ -2,15 +2,24 @@
 // facility, over the built-in content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "facility_run.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/recording_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/toggle.hpp"
 #include "frontend/play/wake_up.hpp"
 #include "devices/scripted_triggers.hpp"
 #include "story/game_scene_parts.hpp"
 #include "player/health.hpp"
+#include "story/intro/guard_detect.hpp"
 #include "story/intro/intro_door.hpp"
 #include "story/intro/intro_guard.hpp"
+#include "story/intro/scientist_walk.hpp"
 #include "story/intro/zev173_event.hpp"
 #include "world/intro/trigger_behind_door.hpp"
 #include "world/room_templates.hpp"
@@ -22,7 +31,9 @@ using frontendtest::FacilityRun;
 struct IntroRun : FacilityRun {
     std::vector<std::string> statuses;
 
-    IntroRun() {
+    // Heard: with the built-in clips and a recording of what sounds.
+    explicit IntroRun(bool heard = false) : FacilityRun(heard) {
+        if (heard) world.addSystem<engine::AudioSystem>();
         startUp();
         if (auto* menu = world.findObjectOfType<frontend::GameStart>()) menu->intro->setIsOn(true);
         statuses = newGame("opening", "42");
@@ -33,6 +44,20 @@ struct IntroRun : FacilityRun {
     void moveTo(engine::Vec3 at) {
         player()->transform().setPosition({at.x, playerAt().y, at.z});
         world.runFrames(2);
+    }
+    // The clips started on a scene object, in order.
+    std::vector<std::string> heardOn(std::string_view object) const {
+        return world.system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>()->clipsStartedOn(object);
+    }
+    static bool holds(const std::vector<std::string>& clips, std::string_view part) {
+        return std::any_of(clips.begin(), clips.end(), [&](const std::string& c) { return c.find(part) != std::string::npos; });
+    }
+    float bloodloss() const { return the<player::Health>().Bloodloss; }
+    // From the wake-up to the corridor, once the cell has opened.
+    void outOfTheCell() {
+        tap();
+        world.runFor(38.0);
+        moveTo(the<world::TriggerBehindDoor>().transform().position());
     }
     template <class T>
     T& the() const {
@@ -60,7 +85,7 @@ TEST(OpeningRun, TheIntroLoadsAndThePlayerWakesUpInTheCell) {
 }
 
 TEST(OpeningRun, FromTheCellBehindTheEscortIntoTheStatuesChamberAndOnIntoTheFacility) {
-    IntroRun game;
+    IntroRun game(true);
     ASSERT_TRUE(game.screen()->WaitForPlayer) << game.status();
     game.tap();
     auto& door = game.the<story::IntroDoor>();
@@ -77,11 +102,12 @@ TEST(OpeningRun, FromTheCellBehindTheEscortIntoTheStatuesChamberAndOnIntoTheFaci
     // Out of the cell: the door slams shut behind the player and the escort starts.
     game.moveTo(game.the<world::TriggerBehindDoor>().transform().position());
     EXPECT_FALSE(door.needtoopen);
-    const double out = game.world.time().time;
-    while (!guard.doc173->activeSelf() && game.world.time().time < out + 80) {
+    // Bounded by frames, not by game time: a player shot dead stops the clock.
+    for (int i = 0; i < 2000 && !guard.doc173->activeSelf(); ++i)
         game.moveTo(guard.transform().position() + engine::Vec3{0, 0, 2});
-    }
     ASSERT_TRUE(guard.doc173->activeSelf()) << "the guard holds out the document at the end of its route";
+    EXPECT_TRUE(IntroRun::holds(game.heardOn("Guard1Figure"), "Step")) << "the guard's steps sound as it walks";
+    EXPECT_TRUE(IntroRun::holds(game.heardOn("PostGuard"), "Music"));
     EXPECT_GT(engine::distance(guard.transform().position(), guard.Waypoints.front()->transform().position()), 3.0f);
     // The player takes it as any item lying in reach: under the pick-up hand, with a tap of the use key.
     engine::GameObject* paper = guard.doc173.get();
@@ -98,20 +124,47 @@ TEST(OpeningRun, FromTheCellBehindTheEscortIntoTheStatuesChamberAndOnIntoTheFaci
     game.moveTo(beforeTheChamber);
     EXPECT_FALSE(guard.gameObject().activeSelf());
     game.world.runFor(3.0);
+    EXPECT_EQ(game.bloodloss(), 0) << "the post let the escorted player by";
     // Standing in the doorway while the subjects walk in, the player is taken in once they are.
     game.moveTo(entry);
     game.world.runFor(16.0);
     EXPECT_TRUE(scene.entered);
-    game.world.runFor(40.0);
+    // Judged at the hand-over: from then on the facility's own statue hunts the player.
+    for (int i = 0; i < 2000 && game.hub().intro; ++i) game.world.step(engine::World::kHeadlessStep);
 
     // Handed over: the facility is back, the player stands in its start room and the outbreak has begun.
-    EXPECT_FALSE(game.hub().intro);
+    ASSERT_FALSE(game.hub().intro);
     EXPECT_TRUE(game.hub().Generator->activeSelf());
     const engine::GameObject* marker = game.world.findWithTag("ToTeleport");
     ASSERT_NE(marker, nullptr);
     EXPECT_LT(engine::distance(game.playerAt(), marker->transform().position()), 12.0f);
     EXPECT_FALSE(scene.gameObject().activeInHierarchy());
     EXPECT_FALSE(game.the<player::Health>().dead()) << "the statue took a subject, not the player at the door";
+}
+
+TEST(OpeningRun, AheadOfTheEscortTheScientistShutsHimselfInAndThePostShootsThePlayer) {
+    IntroRun game(true);
+    ASSERT_TRUE(game.screen()->WaitForPlayer) << game.status();
+    game.outOfTheCell();
+    auto& scientist = game.the<story::ScientistWalk>();
+    ASSERT_TRUE(scientist.door && scientist.door->opened) << "the office stands open";
+
+    // Passing the office: its scientist goes to his door and shuts it.
+    game.moveTo(scientist.transform().position());
+    game.world.runFor(3.0);
+    EXPECT_FALSE(scientist.door->opened);
+    EXPECT_LT(engine::distance(scientist.scientist->transform().position(), scientist.point->transform().position()), 1.0f);
+
+    // On past the post before the escort sets off: the guard there calls out, takes aim and fires.
+    auto& post = game.the<story::GuardDetect>();
+    game.moveTo(post.transform().position() + engine::Vec3{-2, 0, 0});
+    EXPECT_EQ(game.bloodloss(), 0) << "the guard takes aim first";
+    game.world.runFor(2.5);
+    EXPECT_GT(game.bloodloss(), 0);
+    const std::vector<std::string> heard = game.heardOn("PostGuard");
+    EXPECT_TRUE(IntroRun::holds(heard, "Music"));
+    EXPECT_TRUE(IntroRun::holds(heard, "PlayerEscape"));
+    EXPECT_TRUE(IntroRun::holds(heard, "Gunshot"));
 }
 
 }  // namespace

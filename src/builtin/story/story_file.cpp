@@ -32,24 +32,25 @@ std::shared_ptr<StoryModel> modelOf(const StoryFitting& f, const DescriptionSour
         }
         model->clips[name] = std::move(clip);
     }
-    std::vector<PropSpec> figure;
+    std::map<std::string, std::vector<PropSpec>, std::less<>> figures;
     for (const StoryProp& part : f.props) {
         const PropSpec& p = part.prop;
         model->parts.push_back({source.meshes.get(p.shape, p.size),
                                 p.texture.empty() ? source.materials.plain(p.color, p.emission)
                                                   : source.materials.textured(p.texture, p.color, p.emission)});
-        if (part.on == "Figure") figure.push_back(p);
+        if (isFigure(part.on)) figures[part.on].push_back(p);
     }
-    if (!figure.empty()) {
-        MergedParts body = mergeParts(figure, 1, source.materials, source.meshes, f.room + "Figure");
-        model->figureBody = body.mesh;
-        model->figureMaterials = body.materials;
+    for (const auto& [place, parts] : figures) {
+        MergedParts body = mergeParts(parts, 1, source.materials, source.meshes, f.room + place);
+        model->figures[place] = {body.mesh, body.materials};
     }
     if (source.find) model->door = source.find(kDoorTemplate);
     return model;
 }
 
 }  // namespace
+
+bool isFigure(const std::string& place) { return place.ends_with("Figure"); }
 
 bool buildStory(const DescriptionSource& source, std::vector<engine::TemplatePtr>&, std::string* error) {
     auto fittings = source.parsed("story.json", parseStoryFile, error);

@@ -43,8 +43,10 @@ StoryKindNeeds needsOf(const std::string& kind) {
         return {{"CellDoor", "DoorOpen", "DoorShut", "Blocker", "Guard1", "Guard2", "Way1", "Way2", "Way3", "Way4", "Way5",
                  "Post", "Document", "ChamberDoor", "BackDoor", "ClassD1", "ClassD2", "ClassDWay1", "ClassDWay2", "ClassDWay3",
                  "DeadClassD1", "DeadClassD2", "BalconyGuard", "GuardWay", "Way173a", "Way173b", "Way173c", "BehindDoor",
-                 "Announcement", "Gas", "ChamberTrigger", "ChamberEntry", "Statue", "Outside"},
-                {"SoldierWalk", "SoldierIdle"}};
+                 "Announcement", "Gas", "ChamberTrigger", "ChamberEntry", "Statue", "Outside", "Guard1Figure", "Guard2Figure",
+                 "BalconyGuardFigure", "PostGuard", "PostGuardFigure", "PostVolume", "Scientist", "ScientistPoint",
+                 "OfficeDoor", "ScientistTrigger"},
+                {"GuardWalk", "SoldierIdle", "GuardAim", "GuardShoot", "GuardPaperShow", "GuardPaperHide", "GuardKilled"}};
     return {};
 }
 

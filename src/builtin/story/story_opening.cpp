@@ -10,9 +10,12 @@
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/nav/nav_mesh_surface.hpp"
 #include "engine/physics/collider.hpp"
+#include "story/intro/guard_detect.hpp"
+#include "story/intro/guard_footsteps.hpp"
 #include "story/intro/intro_door.hpp"
 #include "story/intro/intro_guard.hpp"
 #include "story/intro/intro_guard2.hpp"
+#include "story/intro/scientist_walk.hpp"
 #include "story/intro/zev173_event.hpp"
 #include "world/intro/trigger_ambient.hpp"
 #include "world/intro/trigger_behind_door.hpp"
@@ -20,42 +23,99 @@
 namespace builtin {
 namespace {
 
-constexpr const char* kGuardWalk = "SoldierWalk";
+constexpr const char* kGuardWalk = "GuardWalk";
 constexpr const char* kGuardIdle = "SoldierIdle";
+constexpr const char* kGuardAim = "GuardAim";
+constexpr const char* kGuardShoot = "GuardShoot";
+constexpr const char* kPaperShow = "GuardPaperShow";
+constexpr const char* kPaperHide = "GuardPaperHide";
+constexpr const char* kGuardKilled = "GuardKilled";
 constexpr float kGuardSpeed = 2;
 constexpr int kRouteLength = 5;
 
+engine::AudioSource& spatial(engine::AudioSource& s, float from) {
+    s.setSpatialBlend(1);
+    s.setMinDistance(from);
+    return s;
+}
+
+// The figure under a guard plays its clips; the scene components find it as
+// the animation among the guard's children.
+engine::Animation& figureOf(const FittedRoom& room, const std::string& guard) {
+    auto& animation = room[guard + "Figure"].addComponent<engine::Animation>();
+    animation.playAutomatically = false;
+    return animation;
+}
+
 // A guard's body walks the area's own navigation mesh and speaks from itself;
-// its model below it plays the clips.
-engine::NavMeshAgent& guardBody(engine::GameObject& body) {
-    auto& agent = body.addComponent<engine::NavMeshAgent>();
-    agent.setSpeed(kGuardSpeed);
+// its figure steps to the walk's clip.
+void guardBody(const FittedRoom& room, const std::string& name) {
+    engine::GameObject& body = room[name];
+    body.addComponent<engine::NavMeshAgent>().setSpeed(kGuardSpeed);
     body.addComponent<engine::AudioSource>();
-    body.createChild("Model").addComponent<engine::Animation>().playAutomatically = false;
-    return agent;
+    engine::GameObject& figure = figureOf(room, name).gameObject();
+    spatial(figure.addComponent<engine::AudioSource>(), 1);
+    figure.addComponent<story::GuardFootSteps>();
 }
 
 story::IntroGuard& firstGuard(const FittedRoom& room) {
+    guardBody(room, "Guard1");
     engine::GameObject& body = room["Guard1"];
-    guardBody(body);
     auto& guard = body.addComponent<story::IntroGuard>();
+    const auto& clips = room.model().clips;
     guard.CommunicationSource = body.getComponent<engine::AudioSource>();
-    guard.walk = room.model().clips.at(kGuardWalk);
-    guard.idle = room.model().clips.at(kGuardIdle);
+    guard.walk = clips.at(kGuardWalk);
+    guard.idle = clips.at(kGuardIdle);
+    guard.paperShow = clips.at(kPaperShow);
+    guard.paperHide = clips.at(kPaperHide);
+    guard.shoot = clips.at(kGuardShoot);
     for (int k = 1; k <= kRouteLength; ++k) guard.Waypoints.emplace_back(&room["Way" + std::to_string(k)]);
     return guard;
 }
 
 story::IntroGuard2& secondGuard(const FittedRoom& room) {
+    guardBody(room, "Guard2");
     engine::GameObject& body = room["Guard2"];
-    guardBody(body);
     auto& guard = body.addComponent<story::IntroGuard2>();
+    const auto& clips = room.model().clips;
     guard.CommunicationSource = body.getComponent<engine::AudioSource>();
-    guard.walk = room.model().clips.at(kGuardWalk);
-    guard.idle = room.model().clips.at(kGuardIdle);
+    guard.walk = clips.at(kGuardWalk);
+    guard.idle = clips.at(kGuardIdle);
+    guard.shoot = clips.at(kGuardShoot);
     // Only its post, the fourth, is ever walked to.
     for (int k = 0; k <= story::IntroGuard2::kPost; ++k) guard.Waypoints.emplace_back(&room["Post"]);
     return guard;
+}
+
+// A volume described on a place becomes that place's own trigger, for a
+// component there that hears who walks in.
+void volumeOnto(const FittedRoom& room, const std::string& volumeName, engine::GameObject& place) {
+    engine::GameObject& described = room[volumeName];
+    auto& volume = place.addComponent<engine::BoxCollider>();
+    volume.setIsTrigger(true);
+    volume.setCenter(described.transform().localPosition());
+    volume.setSize(described.getComponent<engine::BoxCollider>()->size());
+    described.setActive(false);
+}
+
+// The armed post along the corridor: it fires on a player who comes by unescorted.
+void guardPost(const FittedRoom& room, story::IntroGuard& escort) {
+    engine::GameObject& post = room["PostGuard"];
+    volumeOnto(room, "PostVolume", post);
+    figureOf(room, "PostGuard");
+    auto& detect = post.addComponent<story::GuardDetect>();
+    detect.source = &spatial(post.addComponent<engine::AudioSource>(), 3);
+    detect.guard = &escort;
+    detect.shoot = room.model().clips.at(kGuardShoot);
+}
+
+// The scientist in the office off the corridor shuts himself in as the player comes by.
+void scientist(const FittedRoom& room) {
+    auto& walk = room["ScientistTrigger"].addComponent<story::ScientistWalk>();
+    walk.scientist = &room["Scientist"];
+    walk.point = &room["ScientistPoint"];
+    walk.door = room.doorAt("OfficeDoor", "OfficeDoor", true);
+    if (walk.door) walk.door->opened = true;
 }
 
 story::IntroDoor& cellDoor(const FittedRoom& room) {
@@ -73,12 +133,7 @@ story::ZEV173Event& chamber(const FittedRoom& room, devices::DoorScript* chamber
     engine::GameObject& statue = room["Statue"];
     auto& scene = statue.addComponent<story::ZEV173Event>();
     // The scene hears a player who steps back out of the chamber on the statue's own volume.
-    engine::GameObject& outside = room["Outside"];
-    auto& volume = statue.addComponent<engine::BoxCollider>();
-    volume.setIsTrigger(true);
-    volume.setCenter(outside.transform().localPosition());
-    volume.setSize(outside.getComponent<engine::BoxCollider>()->size());
-    outside.setActive(false);
+    volumeOnto(room, "Outside", statue);
     scene.auid = &statue.addComponent<engine::AudioSource>();
     scene.ContDoor = chamberDoor;
     // Walking in ends the refusal's count-down and shuts the subjects in.
@@ -93,7 +148,11 @@ story::ZEV173Event& chamber(const FittedRoom& room, devices::DoorScript* chamber
     for (const char* body : {"DeadClassD1", "DeadClassD2"}) room[body].setActive(false);
     engine::GameObject& balcony = room["BalconyGuard"];
     balcony.addComponent<engine::AudioSource>();
-    balcony.createChild("Model").addComponent<engine::Animation>().playAutomatically = false;
+    figureOf(room, "BalconyGuard");
+    const auto& clips = room.model().clips;
+    scene.guardWarning = clips.at(kGuardAim);
+    scene.guardshoot = clips.at(kGuardShoot);
+    scene.guardkilled = clips.at(kGuardKilled);
     scene.guard3 = &balcony;
     scene.guardWay = &room["GuardWay"];
     scene.way1 = &room["Way173a"];
@@ -146,6 +205,9 @@ void fitOpening(const FittedRoom& room) {
     sighting.door = room.doorAt("BackDoor", "BackDoor", true);
     if (sighting.door) sighting.door->opened = true;
     guard.ddd = &sighting;
+
+    guardPost(room, guard);
+    scientist(room);
 }
 
 }  // namespace builtin

@@ -48,7 +48,7 @@ FittedRoom::FittedRoom(engine::GameObject& root, const StoryModel& model) : root
     }
     for (std::size_t i = 0; i < f.props.size(); ++i) {
         const StoryProp& part = f.props[i];
-        if (part.on == "Figure") continue;  // merged into the figure's body
+        if (isFigure(part.on)) continue;  // merged into the figure's body
         engine::GameObject& o = root.createChild(part.prop.name);
         o.transform().setParent(&parentOf(root, named_, part.on), false);
         o.transform().setLocalPosition(part.prop.at);
@@ -58,10 +58,10 @@ FittedRoom::FittedRoom(engine::GameObject& root, const StoryModel& model) : root
         r.setMaterial(model.parts[i].material);
         if (part.prop.solid) o.addComponent<engine::BoxCollider>().setSize(part.prop.size);
     }
-    if (model.figureBody && named_.contains("Figure")) {
-        auto& body = named_.at("Figure")->createChild("Body").addComponent<engine::SkinnedMeshRenderer>();
-        body.mesh = model.figureBody;
-        body.materials = model.figureMaterials;
+    for (const auto& [place, figure] : model.figures) {
+        auto& body = named_.at(place)->createChild("Body").addComponent<engine::SkinnedMeshRenderer>();
+        body.mesh = figure.body;
+        body.materials = figure.materials;
     }
 }
 

@@ -32,8 +32,13 @@ struct StoryModel {
         engine::MaterialPtr material;
     };
     std::vector<Part> parts;               // by the fitting's props
-    engine::MeshPtr figureBody;            // the props on "Figure", merged into one body
-    std::vector<engine::MaterialPtr> figureMaterials;
+    struct Figure {
+        engine::MeshPtr body;
+        std::vector<engine::MaterialPtr> materials;
+    };
+    // The props on each place named "Figure" or "...Figure", merged into one
+    // body, so that a clip moves the whole figure as its part "Body".
+    std::map<std::string, Figure, std::less<>> figures;
     engine::TemplatePtr door;              // the ordinary door, copied for the story's doors
     std::map<std::string, engine::AnimationClipPtr, std::less<>> clips;  // by the names the kinds ask for
 };
@@ -63,6 +68,9 @@ private:
     std::map<std::string, engine::GameObject*, std::less<>> named_;
     std::vector<std::string> order_;
 };
+
+// Whether the props standing on the place make up one figure's body.
+bool isFigure(const std::string& place);
 
 // The names a kind needs, and the clips of animations.json it plays.
 struct StoryKindNeeds {
