@@ -7,6 +7,7 @@
 #include "events/room2servers.hpp"
 #include "events/room1123.hpp"
 #include "events/room2sl.hpp"
+#include "events/room2storage.hpp"
 #include "events/room3storage.hpp"
 #include "events/testroom.hpp"
 
@@ -22,6 +23,7 @@ void addChamberScripts(EventScripts& scripts) {
     scripts.add("room205", room205::script());
     scripts.add("room3storage", room3storage::script());
     scripts.add("testroom", testroom::script());
+    scripts.add("room2storage", room2storage::script());
 }
 
 }  // namespace events

@@ -2,6 +2,8 @@
 // a generated facility, and what the player then sees and hears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "creatures/zev049_ai.hpp"
 #include "customrooms/level_object.hpp"
 #include "devices/lever.hpp"
@@ -14,6 +16,8 @@
 #include "events/room049.hpp"
 #include "events/room205.hpp"
 #include "events/room2servers.hpp"
+#include "events/room2storage.hpp"
+#include "frontend/api/frontend_services.hpp"
 #include "save/api/save_services.hpp"
 #include "event_run.hpp"
 #include "engine/core/providers.hpp"
@@ -230,6 +234,40 @@ TEST(FacilityChambers, TheShadowChamberCyclesAndTheDarkTakesAPlayerWhoWalksIn) {
     EXPECT_EQ(r.starts(r.player->name(), "Enter"), 1);
     r.world().runFor(8);
     EXPECT_EQ(identity->EventState, events::room205::kDark);
+}
+
+TEST(FacilityChambers, TheStorageCorridorPutsAPlayerWhoWalksOnBackAndKeepsItsWallSideOpen) {
+    EventRun& r = chambers();
+    engine::GameObject* corridor = r.room("room2storage");
+    ASSERT_TRUE(corridor);
+    auto* identity = corridor->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity && identity->Event);
+    r.enter(*corridor);
+    ASSERT_TRUE(identity->Event->activeSelf()) << "the walk in starts the corridor";
+    engine::GameObject* crate = r.world().find("SwapCrateA");
+    ASSERT_TRUE(crate);
+    const Vec3 crateAt = crate->transform().position();
+    auto local = [&] { return corridor->transform().inverseTransformPoint(r.player->transform().position()); };
+
+    r.standAt(corridor->transform().transformPoint({0.5f, 1, 3.6f}));
+    r.player->transform().setPosition(corridor->transform().transformPoint({0.5f, 1, 4.4f}));
+    r.world().runFrames(3);
+    EXPECT_EQ(identity->EventState, 1);
+    EXPECT_NEAR(local().z, -2.6f, 0.05f) << "put back down the corridor, as far from the marker as from the volume";
+    EXPECT_NEAR(local().x, 0, 0.05f) << "on the marker's line";
+    EXPECT_GT(engine::distance(crate->transform().position(), crateAt), 1) << "the swap objects traded places";
+    auto* achievements = engine::findProvider<frontend::AchievementsService>(r.world());
+    ASSERT_TRUE(achievements);
+    const auto& got = achievements->getAchievementsAcquired();
+    EXPECT_NE(std::find(got.begin(), got.end(), "970"), got.end());
+
+    // Along the west wall the walk goes on past the volume and out.
+    for (float z = 3.6f; z < 5.5f; z += 0.1f) {
+        r.player->transform().setPosition(corridor->transform().transformPoint({-5, 1, z}));
+        r.world().runFrames(1);
+    }
+    EXPECT_EQ(identity->EventState, 1);
+    EXPECT_GT(local().z, 5.3f);
 }
 
 // Last: the composition holds the player for good.
