@@ -16,6 +16,8 @@ public:
 
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
+    // A volume switched off hears no exit, yet its renewal would go on: it stings no one.
+    void onDisable() override { playerInside = false; }
     void describeMethods(engine::MethodTable& m) const override;
 };
 

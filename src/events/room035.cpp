@@ -3,6 +3,7 @@
 #include "content/lookup/game_mod_sounds.hpp"
 #include "content/lookup/load_files.hpp"
 #include "devices/door_script.hpp"
+#include "devices/gas_trigger.hpp"
 #include "devices/lever.hpp"
 #include "devices/player_sound.hpp"
 #include "engine/anim/animation.hpp"
@@ -250,7 +251,9 @@ EventScript room035::script() {
                 for (const char* name : {"FacePoint", "LeavePoint"}) chamber.points.emplace_back(partOf(host, name));
                 for (const char* name : {"Gas1", "Gas2"})
                     if (engine::GameObject* o = partOf(host, name)) chamber.particles.emplace_back(o->getComponent<engine::ParticleEmitter>());
+                // The gas stings the eyes of a player who stands in it while the lever lets it in.
                 if (engine::GameObject* gas = partOf(host, "GasVolume")) {
+                    gas->addComponent<devices::GasTrigger>();
                     gas->setActive(false);
                     chamber.gasTrigger = gas;
                 }

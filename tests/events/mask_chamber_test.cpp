@@ -3,6 +3,7 @@
 
 #include "content/lookup/resources_manager.hpp"
 #include "devices/door_script.hpp"
+#include "devices/gas_trigger.hpp"
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
 #include "engine/anim/animation.hpp"
@@ -227,6 +228,35 @@ TEST(MaskChamber, OutsideThePuzzleTheGasLeverWorksTheGasVolumeAndARestoreKeepsWh
     EXPECT_EQ(puzzle.script->gasTimes, 2);
     EXPECT_TRUE(puzzle.world.find("ZEV035"));
     EXPECT_EQ(puzzle.starts("GetUp"), 0);
+}
+
+
+// The gas the lever lets into the volume outside the puzzle stings the eyes of
+// a player in it, every 3 s; the volume switched off again stops at once.
+TEST(MaskChamber, TheGasVolumeStingsThePlayersEyesOnlyWhileTheLeverKeepsItOn) {
+    for (int state : {0, 2}) {
+        SCOPED_TRACE(state);
+        Chamber c(state);
+        c.pull(c.gas);
+        engine::GameObject* volume = c.world.find("GasVolume");
+        ASSERT_TRUE(volume);
+        auto* sting = volume->getComponent<devices::GasTrigger>();
+        ASSERT_TRUE(sting) << "the volume is a gassed one";
+        sting->onTriggerEnter(*c.playerBox);
+        EXPECT_EQ(c.blink->BlinkEffect, 0) << "the meter at its fastest";
+        EXPECT_EQ(c.blink->BlinkEffectTimer, devices::GasTrigger::kFastPaceSteps);
+        c.blink->BlinkEffect = 1;
+        c.world.runFor(3.1f);
+        EXPECT_EQ(c.blink->BlinkEffect, 0) << "renewed while the player stays";
+        c.blink->BlinkEffect = 1;
+        c.pull(c.gas);
+        c.world.runFor(6.5f);
+        EXPECT_EQ(c.blink->BlinkEffect, 1) << "no gas, no sting";
+    }
+    Chamber puzzle;
+    puzzle.awake();
+    puzzle.pull(puzzle.gas);
+    EXPECT_FALSE(puzzle.world.find("GasVolume")) << "the puzzle's gas is the creature's, behind the glass";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "event_run.hpp"
 #include "engine/core/providers.hpp"
 #include "player/api/player_services.hpp"
+#include "player/blink.hpp"
 #include "world/room_templates.hpp"
 
 namespace {
@@ -182,6 +183,34 @@ TEST(FacilityChambers, TheMaskChamberWakesItsCreatureAndItsLeversGasAndOpenTheCe
     cellDoor->Use();
     r.world().runFor(30);
     EXPECT_EQ(identity->EventState, 2) << "the creature is out and gone";
+}
+
+TEST(FacilityChambers, GasLetInBeforeTheCreatureWakesStingsTheEyesOfAPlayerInItsCell) {
+    EventRun& r = chambers();
+    engine::GameObject* chamber = r.room("room035");
+    ASSERT_TRUE(chamber);
+    auto* identity = chamber->getComponent<customrooms::LevelObject>();
+    ASSERT_TRUE(identity && identity->Event);
+    devices::Lever* gas = lever(*chamber, "GasLever");
+    devices::Lever* cellDoor = lever(*chamber, "DoorLever");
+    ASSERT_TRUE(gas && cellDoor);
+    auto* eyes = r.world().findObjectOfType<player::Blink>();
+    ASSERT_TRUE(eyes);
+    // At the levers, short of the creature's notice.
+    r.standAt(chamber->transform().transformPoint({-4.5f, 1, -2.8f}));
+    EXPECT_EQ(identity->EventState, 0);
+    gas->Use();
+    r.world().runFrames(2);
+    EXPECT_EQ(r.starts("Hiss", "Hiss"), 1);
+    engine::GameObject* volume = r.world().find("GasVolume");
+    ASSERT_TRUE(volume) << "the gas fills the cell";
+    r.enter(*chamber);
+    EXPECT_EQ(identity->EventState, 1) << "the creature wakes in its gassed cell";
+    cellDoor->Use();
+    r.world().runFrames(2);
+    EXPECT_EQ(eyes->BlinkEffect, 1);
+    r.standAt(chamber->transform().transformPoint({0, 1, 6}));
+    EXPECT_EQ(eyes->BlinkEffect, 0) << "the blink meter at its fastest";
 }
 
 TEST(FacilityChambers, TheDoctorsChamberBlacksOutAndItsGeneratorLightsItAgain) {
