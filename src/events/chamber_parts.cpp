@@ -1,7 +1,5 @@
 #include "events/chamber_parts.hpp"
 
-#include <limits>
-
 #include "content/lookup/resources_manager.hpp"
 #include "devices/door_script.hpp"
 #include "devices/lever.hpp"
@@ -46,8 +44,10 @@ devices::DoorScript* placeDoor(engine::World& w, const engine::GameObject& marke
 
 devices::DoorScript* nearestDoor(engine::World& w, const engine::GameObject* point) {
     if (!point) return nullptr;
+    // Farther off it is another room's door: the load's rebuild asks before the spawner's doors are back.
+    constexpr float kAtPoint = 2.0f;
     devices::DoorScript* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
+    float bestDistance = kAtPoint;
     for (devices::DoorScript* d : w.findObjectsOfType<devices::DoorScript>()) {
         const float dist = engine::distance(d->transform().position(), point->transform().position());
         if (dist < bestDistance) {

@@ -31,7 +31,8 @@ devices::Lever* leverIn(engine::GameObject& room, std::string_view name);
 // for a room's inner door, since the door spawner fills only the openings
 // between rooms. None without the template.
 devices::DoorScript* placeDoor(engine::World& world, const engine::GameObject& marker, std::string_view templateName);
-// The door nearest the point (the door spawner places doors after the rooms).
+// The door at the point, the nearest within two units of it; none before the door spawner has placed
+// the doors (it places them after the rooms).
 devices::DoorScript* nearestDoor(engine::World& world, const engine::GameObject* point);
 // Forbids saving while a scripted sequence runs; a room trigger allows it
 // again on every entry, so a running sequence calls this every frame.

@@ -25,7 +25,7 @@ namespace events {
 // open lets the creature out with a line fitting what was done to it. Event
 // state: 0 waiting, 1 the puzzle, 2 the creature gone. Outside the puzzle the
 // gas lever only works the gas.
-class room035 : public RoomEventScript {
+class room035 : public RoomEventScript, public Room035Service {
 public:
     engine::Handle<engine::AudioSource> source;  // the creature's voice
     engine::Handle<engine::GameObject> zev035;

@@ -31,7 +31,8 @@ void room049::describeMethods(engine::MethodTable& m) const {
 
 void room049::describeFields(engine::FieldTable& f) const {
     f.add("first", &room049::first).add("zev049Spawned", &room049::zev049Spawned);
-    f.add("generatorsEnabled", &room049::generatorsEnabled).add("elevatorsPowerEnabled", &room049::elevatorsPowerEnabled);
+    f.add("generatorsEnabled", &room049::generatorsEnabled);
+    f.add("elevatorsPowerEnabled", &room049::getElevatorsPowerEnabled, &room049::setElevatorsPowerEnabled);
 }
 
 void room049::start() {
@@ -148,6 +149,11 @@ void room049::setLevers(int generator, int power) {
     resetFlares(255);
     setColor(255);
     useLever();
+}
+
+void room049::setElevatorsPowerEnabled(bool on) {
+    elevatorsPowerEnabled = on;  // kept even before the first walk in, when the levers tell nothing
+    setLevers(generatorsEnabled, on);
 }
 
 void room049::TriggerDetect(int elevator, engine::Transform& target) {

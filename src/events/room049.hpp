@@ -47,6 +47,9 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void useLever() override;
     void setLevers(int generator, int power);
+    bool getElevatorsPowerEnabled() const { return elevatorsPowerEnabled; }
+    // A load writes the generator's flag first; this one then turns both levers to the two flags.
+    void setElevatorsPowerEnabled(bool on);
     void TriggerDetect(int elevator, engine::Transform& target);
     void FadeLightsDown();
     void FadeLightsUp();

@@ -1,6 +1,7 @@
 #include "story/warhead_room.hpp"
 
 #include "devices/lever.hpp"
+#include "engine/core/fields.hpp"
 
 namespace story {
 
@@ -37,6 +38,11 @@ void room2nuclear::ChangeState(bool aw, bool ow) {
 void room2nuclear::describeMethods(engine::MethodTable& m) const {
     engine::Component::describeMethods(m);
     m.add("Check", &room2nuclear::Check);
+}
+
+void room2nuclear::describeFields(engine::FieldTable& f) const {
+    f.add("AWEnabled", &room2nuclear::getAWEnabled, &room2nuclear::setAWEnabled);
+    f.add("OWEnabled", &room2nuclear::getOWEnabled, &room2nuclear::setOWEnabled);
 }
 
 }  // namespace story

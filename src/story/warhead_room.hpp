@@ -23,6 +23,10 @@ public:
     engine::Handle<devices::Lever> OWLever;
 
     bool getAWEnabled() const override { return AWEnabled; }
+    bool getOWEnabled() const { return OWEnabled; }
+    // One flag of a saved state, the other kept: each turns its lever with it.
+    void setAWEnabled(bool aw) { ChangeState(aw, OWEnabled); }
+    void setOWEnabled(bool ow) { ChangeState(AWEnabled, ow); }
 
     void Check();
     // A saved state, levers and flags at once.
@@ -30,6 +34,7 @@ public:
 
     void start() override;
     void describeMethods(engine::MethodTable& m) const override;
+    void describeFields(engine::FieldTable& f) const override;
 };
 
 }  // namespace story

@@ -109,6 +109,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"frontend::SettingsService", inScene<frontend::SettingsService>(), true},
         {"frontend::LoadingScreenService", inScene<frontend::LoadingScreenService>(), true},
         {"refiner::ZEV914Service", inScene<refiner::ZEV914Service>(), true},
+        {"events::Room035Service", inScene<events::Room035Service>(), true},
     };
     const std::size_t count = std::size(providers);
     look(providers, count);

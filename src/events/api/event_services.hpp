@@ -22,6 +22,13 @@ public:
     virtual ~Room2serversService() = default;
     virtual void UseLever() = 0;
 };
+// What a save finds the possessed mask's chamber by; it keeps the puzzle's progress through the
+// chamber's described fields.
+class Room035Service {
+public:
+    virtual ~Room035Service() = default;
+};
+// A save also finds the doctor's chamber by it.
 class Room049Service {
 public:
     virtual ~Room049Service() = default;

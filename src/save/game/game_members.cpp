@@ -5,6 +5,7 @@
 #include "creatures/zev106_ai.hpp"
 #include "creatures/zev106_room.hpp"
 #include "devices/lever.hpp"
+#include "events/api/event_services.hpp"
 #include "frontend/console/console_state.hpp"
 #include "frontend/play/gm.hpp"
 #include "items/items_status.hpp"
@@ -15,6 +16,7 @@
 #include "player/stamina.hpp"
 #include "refiner/api/refiner_services.hpp"
 #include "squad/api/squad_services.hpp"
+#include "story/api/gate_services.hpp"
 #include "world/room_templates.hpp"
 
 namespace save {
@@ -23,6 +25,8 @@ namespace {
 constexpr int kHighestHeadItem = 11;
 constexpr int kHighestRadio = 2;
 constexpr int kFullStamina = 20;
+// The mask chamber counts its gassings up to the third, which harms nothing.
+constexpr int kMostGassings = 3;
 // Two follow-ups and one flag per threat clip; no announcement list comes near it.
 constexpr std::size_t kMostAnnouncementFlags = 64;
 
@@ -54,10 +58,20 @@ void addGameMembers(SavedMembers& m) {
     m.add("room106_magnet", {captureRoomLever(&creatures::ZEV106Room::magnet), "rotationX", {}});
     m.add("room106_sound", {captureRoomLever(&creatures::ZEV106Room::sound), "rotationX", {}});
     m.add("room106_cantrun", {single<creatures::ZEV106Room>(), "cantrun", {}});
+    m.add("AWEnabled", {single<story::Room2nuclearService>(), "AWEnabled", {}});
+    m.add("OWEnabled", {single<story::Room2nuclearService>(), "OWEnabled", {}});
     m.add("zev008_closed", {single<creatures::ZEV008>(), "closed", {}});
     m.add("zev008_infection", {single<creatures::ZEV008>(), "infection", {}});
     m.add("zev008_teleported1", {single<creatures::ZEV008>(), "zev173Teleported", {}});
     m.add("zev008_teleported2", {single<creatures::ZEV008>(), "zev173Teleported2", {}});
+    m.add("zev035_gasTimes", {taggedHolder<events::Room035Service>("room035"), "gasTimes", between(0, kMostGassings)});
+    m.add("zev035_walk", {taggedHolder<events::Room035Service>("room035"), "walk", {}});
+    m.add("zev035_walk2", {taggedHolder<events::Room035Service>("room035"), "walk2", {}});
+    // The first walk in before the levers, which do nothing until then; the doctor's coming after them.
+    m.add("zev049_first", {taggedHolder<events::Room049Service>("room049"), "first", {}});
+    m.add("zev049_generator", {taggedHolder<events::Room049Service>("room049"), "generatorsEnabled", {}});
+    m.add("zev049_elevators", {taggedHolder<events::Room049Service>("room049"), "elevatorsPowerEnabled", {}});
+    m.add("zev049_spawned", {taggedHolder<events::Room049Service>("room049"), "zev049Spawned", {}});
     m.add("RDC_rotation", {namedHolder<devices::LeverService>("RDC_ccont"), "rotationX", {}});
 
     // The worn items, the head item last: putting it on applies it.

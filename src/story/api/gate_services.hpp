@@ -10,6 +10,7 @@ public:
     virtual void ChangeRDState(bool enabled) = 0;
 };
 
+// A save finds the warhead room by it and keeps both flags through the room's described fields.
 class Room2nuclearService {
 public:
     virtual ~Room2nuclearService() = default;
