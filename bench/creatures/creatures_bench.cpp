@@ -2,7 +2,9 @@
 // creature of the first share at work: the statue chasing the player who walks
 // past it, the old creature out of the floor, the shy creature running, the
 // plague doctor following, and the capture room; beside the same frame with
-// the creatures taken out. The player is in god mode, so that the hunt goes on.
+// the creatures taken out, and beside the same frame with ten soldiers of the
+// squad awake as well, patrolling and looking. The player is in god mode, so
+// that the hunt goes on.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +19,8 @@
 #include "engine/platform/log.hpp"
 #include "frontend/facility_run.hpp"  // tests/frontend
 #include "player/api/player_services.hpp"
+#include "squad/ntf_ai_improved.hpp"
+#include "squad/ntf_announcment.hpp"
 
 namespace {
 
@@ -75,6 +79,46 @@ void FrameWithEveryCreature(benchmark::State& state) {
     state.counters["capture rooms"] = static_cast<double>(w.findObjectsOfType<creatures::ZEV106Room>(true).size());
 }
 BENCHMARK(FrameWithEveryCreature)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The squad's four and six more soldiers beside them, numbered on, all woken by the arrival.
+constexpr int kSoldiers = 10;
+
+void bringTheSquad(frontendtest::FacilityRun& game, benchmark::State& state) {
+    engine::World& w = game.world;
+    std::vector<engine::GameObject*> squad = w.findGameObjectsWithTag("MTF1");
+    if (squad.empty()) {
+        state.SkipWithError("no squad in the game");
+        return;
+    }
+    auto* catalogue = w.findObjectOfType<content::ResourcesManager>();
+    for (int n = static_cast<int>(squad.size()); n < kSoldiers; ++n) {
+        const engine::Transform& beside = squad[static_cast<std::size_t>(n) % squad.size()]->transform();
+        engine::GameObject& soldier = w.instantiate(catalogue->GetObject("mtf2"), beside.position() + engine::Vec3{1, 0, 1},
+                                                    beside.rotation());
+        soldier.getComponent<squad::NTFAI_improved>()->number = n;
+    }
+    w.findObjectOfType<squad::NTFAnnouncment>()->Arrive(*game.player());
+}
+
+void FrameWithEveryCreatureAndTenSoldiers(benchmark::State& state) {
+    engine::QuietStderr quiet;
+    auto game = gameInPlay(state);
+    placeEveryCreature(*game);
+    bringTheSquad(*game, state);
+    game->input->pressKey(engine::KeyCode::W);
+    game->world.runFor(2.0);
+    for (auto _ : state) game->world.step(engine::World::kHeadlessStep);
+    int awake = 0, active = 0, engaging = 0;
+    for (const auto* soldier : game->world.findObjectsOfType<squad::NTFAI_improved>(true)) {
+        awake += soldier->enabled();
+        active += soldier->isActiveAndEnabled();
+        engaging += soldier->playerDetected || soldier->shooting;
+    }
+    state.counters["soldiers awake"] = awake;
+    state.counters["soldiers in play"] = active;
+    state.counters["soldiers on the player"] = engaging;
+}
+BENCHMARK(FrameWithEveryCreatureAndTenSoldiers)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FrameWithoutCreatures(benchmark::State& state) {
     engine::QuietStderr quiet;
