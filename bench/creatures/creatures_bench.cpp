@@ -2,12 +2,14 @@
 // creature of the first share at work: the statue chasing the player who walks
 // past it, the old creature out of the floor, the shy creature running, the
 // plague doctor following, and the capture room; beside the same frame with
-// the creatures taken out, and beside the same frame with ten soldiers of the
-// squad awake as well, patrolling and looking. The player is in god mode, so
+// the creatures taken out; and later in play, the frame with every creature
+// and ten soldiers of the squad awake, patrolling and looking, beside the same
+// moment with the squad asleep. The player is in god mode, so
 // that the hunt goes on.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "content/lookup/resources_manager.hpp"
 #include "creatures/zev049_ai.hpp"
@@ -59,14 +61,8 @@ void placeEveryCreature(frontendtest::FacilityRun& game) {
 // carries the player off; the counters tell what was at work at the end.
 constexpr int kFrames = 450;
 
-void FrameWithEveryCreature(benchmark::State& state) {
-    engine::QuietStderr quiet;
-    auto game = gameInPlay(state);
-    placeEveryCreature(*game);
-    game->input->pressKey(engine::KeyCode::W);
-    game->world.runFor(2.0);
-    for (auto _ : state) game->world.step(engine::World::kHeadlessStep);
-    engine::World& w = game->world;
+// What was at work at the end of the timed frames.
+void countCreaturesAtWork(benchmark::State& state, engine::World& w) {
     auto* old = w.findObjectOfType<creatures::ZEV106AI>();
     auto* shy = w.findObjectOfType<creatures::ZEV096AI>();
     auto* statue = w.findObjectOfType<creatures::ZEV173AI>();
@@ -78,12 +74,26 @@ void FrameWithEveryCreature(benchmark::State& state) {
     // Far from the player the culling holds the capture room inactive, as in play.
     state.counters["capture rooms"] = static_cast<double>(w.findObjectsOfType<creatures::ZEV106Room>(true).size());
 }
+
+void FrameWithEveryCreature(benchmark::State& state) {
+    engine::QuietStderr quiet;
+    auto game = gameInPlay(state);
+    placeEveryCreature(*game);
+    game->input->pressKey(engine::KeyCode::W);
+    game->world.runFor(2.0);
+    for (auto _ : state) game->world.step(engine::World::kHeadlessStep);
+    countCreaturesAtWork(state, game->world);
+}
 BENCHMARK(FrameWithEveryCreature)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The squad's four and six more soldiers beside them, numbered on, all woken by the arrival.
-constexpr int kSoldiers = 10;
+// The squad's soldiers and more beside them up to `soldiers`, numbered on, all woken by the
+// arrival; none at all leaves the squad asleep at the gate.
+// Long enough for the soldiers to finish the look-around they start with and walk their markers;
+// the creatures come after it, so that they are as much at work as in the frame above.
+constexpr double kSquadUnderWay = 20.0;
 
-void bringTheSquad(frontendtest::FacilityRun& game, benchmark::State& state) {
+void bringTheSquad(frontendtest::FacilityRun& game, benchmark::State& state, int soldiers) {
+    if (soldiers == 0) return;
     engine::World& w = game.world;
     std::vector<engine::GameObject*> squad = w.findGameObjectsWithTag("MTF1");
     if (squad.empty()) {
@@ -91,7 +101,7 @@ void bringTheSquad(frontendtest::FacilityRun& game, benchmark::State& state) {
         return;
     }
     auto* catalogue = w.findObjectOfType<content::ResourcesManager>();
-    for (int n = static_cast<int>(squad.size()); n < kSoldiers; ++n) {
+    for (int n = static_cast<int>(squad.size()); n < soldiers; ++n) {
         const engine::Transform& beside = squad[static_cast<std::size_t>(n) % squad.size()]->transform();
         engine::GameObject& soldier = w.instantiate(catalogue->GetObject("mtf2"), beside.position() + engine::Vec3{1, 0, 1},
                                                     beside.rotation());
@@ -100,25 +110,35 @@ void bringTheSquad(frontendtest::FacilityRun& game, benchmark::State& state) {
     w.findObjectOfType<squad::NTFAnnouncment>()->Arrive(*game.player());
 }
 
-void FrameWithEveryCreatureAndTenSoldiers(benchmark::State& state) {
+// The same moment of play with and without the squad at work, for the soldiers' own share.
+void FrameWithEveryCreatureAndSoldiers(benchmark::State& state) {
     engine::QuietStderr quiet;
     auto game = gameInPlay(state);
+    bringTheSquad(*game, state, static_cast<int>(state.range(0)));
+    game->world.runFor(kSquadUnderWay);
     placeEveryCreature(*game);
-    bringTheSquad(*game, state);
     game->input->pressKey(engine::KeyCode::W);
     game->world.runFor(2.0);
+    const std::vector<squad::NTFAI_improved*> squad = game->world.findObjectsOfType<squad::NTFAI_improved>(true);
+    std::vector<engine::Vec3> from;
+    for (const auto* soldier : squad) from.push_back(soldier->transform().position());
     for (auto _ : state) game->world.step(engine::World::kHeadlessStep);
+    countCreaturesAtWork(state, game->world);
     int awake = 0, active = 0, engaging = 0;
-    for (const auto* soldier : game->world.findObjectsOfType<squad::NTFAI_improved>(true)) {
-        awake += soldier->enabled();
-        active += soldier->isActiveAndEnabled();
-        engaging += soldier->playerDetected || soldier->shooting;
+    float walked = 0;
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        awake += squad[i]->enabled();
+        active += squad[i]->isActiveAndEnabled();
+        engaging += squad[i]->playerDetected || squad[i]->shooting;
+        walked += engine::distance(squad[i]->transform().position(), from[i]);
     }
     state.counters["soldiers awake"] = awake;
     state.counters["soldiers in play"] = active;
     state.counters["soldiers on the player"] = engaging;
+    // Straight-line metres from where each stood when the timing began, summed over the squad.
+    state.counters["squad moved"] = walked;
 }
-BENCHMARK(FrameWithEveryCreatureAndTenSoldiers)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FrameWithEveryCreatureAndSoldiers)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FrameWithoutCreatures(benchmark::State& state) {
     engine::QuietStderr quiet;
