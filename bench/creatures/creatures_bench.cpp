@@ -64,12 +64,14 @@ constexpr int kFrames = 450;
 // What was at work at the end of the timed frames.
 void countCreaturesAtWork(benchmark::State& state, engine::World& w) {
     auto* old = w.findObjectOfType<creatures::ZEV106AI>();
-    auto* shy = w.findObjectOfType<creatures::ZEV096AI>();
     auto* statue = w.findObjectOfType<creatures::ZEV173AI>();
     state.counters["statue sees the player"] = statue && statue->seePlayer ? 1 : 0;
     auto* doctor = w.findObjectOfType<creatures::ZEV049AI>();
     state.counters["old creature out"] = old && old->gotoplayer ? 1 : 0;
-    state.counters["shy creature running"] = shy && shy->runBool ? 1 : 0;
+    // Later in play the facility may have a shy creature of its own besides the placed one.
+    int running = 0;
+    for (const auto* shy : w.findObjectsOfType<creatures::ZEV096AI>(true)) running += shy->runBool;
+    state.counters["shy creatures running"] = running;
     state.counters["doctor following"] = doctor && doctor->playerDetected ? 1 : 0;
     // Far from the player the culling holds the capture room inactive, as in play.
     state.counters["capture rooms"] = static_cast<double>(w.findObjectsOfType<creatures::ZEV106Room>(true).size());
