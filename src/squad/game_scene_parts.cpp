@@ -10,9 +10,12 @@ namespace squad {
 
 namespace {
 
+// The culling leaves the sources of an object of this name on at any distance.
+constexpr const char* kLoudspeakers = "NTF_Announc";
+
 // Heard everywhere alike: the facility's loudspeakers, not a place.
-engine::AudioSource& loudspeaker(engine::GameObject& parent, const char* name) {
-    auto& source = parent.createChild(name).addComponent<engine::AudioSource>();
+engine::AudioSource& loudspeaker(engine::GameObject& on) {
+    auto& source = on.addComponent<engine::AudioSource>();
     source.setSpatialBlend(0);
     source.setPlayOnAwake(false);
     return source;
@@ -21,8 +24,9 @@ engine::AudioSource& loudspeaker(engine::GameObject& parent, const char* name) {
 void placeAnnouncements(engine::World& w) {
     engine::GameObject& o = w.createObject("NTFAnnouncment");
     auto& announcements = o.addComponent<NTFAnnouncment>();
-    announcements.audio = &loudspeaker(o, "Loudspeaker");
-    announcements.ntfSource = &loudspeaker(o, "ArrivalSource");
+    engine::GameObject& speakers = o.createChild(kLoudspeakers);
+    announcements.audio = &loudspeaker(speakers);
+    announcements.ntfSource = &loudspeaker(speakers);
 }
 
 // The spawner places it at the start marker of a new game, its soldiers dormant.

@@ -3,8 +3,10 @@
 // where a player would walk. `ctest -R ending` runs exactly these.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "creatures/api/creature_services.hpp"
 #include "devices/elevator.hpp"
@@ -111,6 +113,16 @@ struct Played {
         seconds(devices::Elevator::kTripSeconds + 0.5);
         ASSERT_GT(game.player()->transform().position().y, 20) << "the elevator carried the player up";
     }
+    // How far apart two places of a room are, by their paths in it.
+    static float apart(engine::GameObject& in, const char* a, const char* b) {
+        engine::Transform* one = in.transform().find(a);
+        engine::Transform* other = in.transform().find(b);
+        if (!one || !other) return 1e9f;
+        return engine::distance(one->position(), other->position());
+    }
+    engine::RecordingAudioBackend& audio() {
+        return *game.world.system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>();
+    }
     // Steps until the end screen opens and its narration plays; the narration's number.
     std::optional<int> endingWithin(double limit) {
         auto* screen = game.world.findObjectOfType<frontend::EndScreen>(true);
@@ -157,7 +169,16 @@ TEST(ending, GateBWithTheWarheadArmedDetonates) {
     engine::GameObject* gate = r.room("exit1");
     ASSERT_TRUE(r.pressButtonOf("GateBHallDoor"));
     for (float z : {0.0f, -3.0f, -7.0f}) r.standAt(*gate, {0, 25.2f, z});
-    EXPECT_EQ(r.endingWithin(100), 3);
+    // Over the exit the rotors are heard, also while two of them fly off after the warheads' announcement.
+    ASSERT_EQ(r.endingWithin(55), std::nullopt);
+    const std::vector<std::string> rotors = r.audio().clipsStartedOn("apache");
+    EXPECT_EQ(std::count(rotors.begin(), rotors.end(), "Propeller"), 3) << "each helicopter's rotor is heard";
+    EXPECT_EQ(r.audio().voicesOf("apache").size(), 3u) << "and goes on sounding far off";
+    EXPECT_EQ(r.endingWithin(45), 3);
+    // The hit helicopter lies where it came down, the others flew home.
+    EXPECT_LT(Played::apart(*gate, "Surface/Apache2", "Surface/Crash2"), 1.0f);
+    EXPECT_LT(Played::apart(*gate, "Surface/Rot1/Apache1", "Surface/Return1"), 1.0f);
+    EXPECT_LT(Played::apart(*gate, "Surface/Apache3", "Surface/Return3"), 1.0f);
 }
 
 TEST(ending, GateBWithTheWarheadDisarmedFailsAndTheSquadShoots) {

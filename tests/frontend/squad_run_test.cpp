@@ -5,6 +5,7 @@
 #include "creatures/senses.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "event_run.hpp"
 #include "facility_run.hpp"
 #include "player/health.hpp"
 #include "squad/ntf_ai_improved.hpp"
@@ -29,6 +30,22 @@ TEST(SquadInPlay, AwakeItPatrolsFromTheGateToTheRoomsMarkers) {
     int barred = 0;
     for (const squad::NTFWayPoint* marker : game.world.findObjectsOfType<squad::NTFWayPoint>(true)) barred += marker->stop;
     EXPECT_GE(barred, 1) << "a soldier reached a marker";
+}
+
+TEST(SquadInPlay, ThePlayersFirstStepIntoTheSecondCheckpointCallsTheSquadInWithItsAnnouncement) {
+    frontendtest::EventRun run;
+    engine::GameObject* checkpoint = run.room("checkpoint2");
+    ASSERT_NE(checkpoint, nullptr);
+    auto* squad = run.world().findObjectOfType<squad::NTFAnnouncment>();
+    ASSERT_TRUE(squad);
+    ASSERT_FALSE(squad->ntf_spawned);
+    run.enter(*checkpoint);
+    EXPECT_TRUE(squad->ntf_spawned);
+    // Over the loudspeakers, heard wherever the player is.
+    EXPECT_EQ(run.starts("NTF_Announc", "Announc"), 1) << "the squad's arrival is announced once";
+    const auto soldiers = run.world().findGameObjectsWithTag("MTF1");
+    ASSERT_FALSE(soldiers.empty());
+    for (engine::GameObject* soldier : soldiers) EXPECT_TRUE(soldier->getComponent<squad::NTFAI_improved>()->enabled());
 }
 
 // A spot `reach` from the player with floor under it, from where a soldier's eyes see the player.

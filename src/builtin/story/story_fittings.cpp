@@ -37,7 +37,8 @@ StoryKindNeeds needsOf(const std::string& kind) {
                 {"106GateWalk", "MtfGateIdle"}};
     if (kind == "gateB")
         return {{"ContDoor", "Surface", "Exit", "Arrival", "Alarm", "Sky", "Leave", "HallDoor", "SquadDoor", "MTF1", "MTF2",
-                 "MTFpoint1", "MTFpoint2", "Rot1", "Apache2", "Apache3", "Siren"},
+                 "MTFpoint1", "MTFpoint2", "Rot1", "Apache1", "Apache2", "Apache3", "Siren", "Smoke2", "HeliLook", "Hover1",
+                 "Arrive2", "Arrive3", "Crash2", "Return1", "Return3"},
                 {}};
     if (kind == "opening")
         return {{"CellDoor", "DoorOpen", "DoorShut", "Blocker", "Guard1", "Guard2", "Way1", "Way2", "Way3", "Way4", "Way5",

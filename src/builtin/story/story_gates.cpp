@@ -7,6 +7,7 @@
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "player/scene_helpers.hpp"
+#include "squad/apache.hpp"
 #include "story/exit1.hpp"
 #include "story/exit1_trigger.hpp"
 #include "story/gate_a.hpp"
@@ -17,6 +18,7 @@ namespace builtin {
 namespace {
 
 constexpr float kHelicopterHoverSpin = 12;  // degrees a second while it circles over the exit
+constexpr float kCrashSpin = 220;           // degrees a second as the hit one comes down
 
 engine::AudioSource& spatial(engine::AudioSource& s) {
     s.setSpatialBlend(1);
@@ -31,6 +33,39 @@ engine::Animation& animationOn(engine::GameObject& o, const engine::AnimationCli
     anim.addClip(clip);
     anim.clip = clip;
     return anim;
+}
+
+// A helicopter of the exit's ending: its rotor sounds from itself, it looks
+// down at the exit while it drifts between the hovering points.
+squad::Apache& helicopter(const FittedRoom& room, const std::string& on, const char* way) {
+    engine::GameObject& body = room[on];
+    auto& heli = body.addComponent<squad::Apache>();
+    // By this name the culling leaves the rotor on however far off it flies.
+    heli.Propeller = &spatial(body.createChild("apache").addComponent<engine::AudioSource>());
+    heli.Way = &room[way];
+    heli.LookPoint = &room["HeliLook"];
+    heli.setPoints(room.startingWith("Hover"));
+    return heli;
+}
+
+// The one circling over the exit from the start, and the two that come in
+// with the battle: one is shot down, the others fly home.
+void helicopters(const FittedRoom& room) {
+    squad::Apache& circling = helicopter(room, "Apache1", "Hover1");
+    circling.returnPoint = &room["Return1"];
+    // Still until an exit volume lets it go from its holder.
+    circling.setEnabled(false);
+
+    squad::Apache& hit = helicopter(room, "Apache2", "Arrive2");
+    hit.PointCrash = &room["Crash2"];
+    auto& spin = room["Apache2"].addComponent<player::RotateObject>();
+    spin.y = kCrashSpin;
+    spin.setEnabled(false);
+    hit.rotate = &spin;
+    hit.smoke = &room["Smoke2"];
+    hit.smoke->setActive(false);
+
+    helicopter(room, "Apache3", "Arrive3").returnPoint = &room["Return3"];
 }
 
 }  // namespace
@@ -112,6 +147,7 @@ void fitGateB(const FittedRoom& room) {
     exit.apache1 = &rot1;
     exit.apache2 = &room["Apache2"];
     exit.apache3 = &room["Apache3"];
+    helicopters(room);
     exit.apache2->setActive(false);
     exit.apache3->setActive(false);
     engine::AudioSource& siren = room.source("Siren", "Alarm");
