@@ -86,7 +86,7 @@ TEST(GameScene, EachInterfaceHasAProviderExactlyWhenItsOwnerHasLanded) {
         {"squad::SquadArrivalService", inScene<squad::SquadArrivalService>(), true},
         {"squad::NTFAnnouncmentService", inScene<squad::NTFAnnouncmentService>(), true},
         {"squad::NTFAI_improvedService", inScene<squad::NTFAI_improvedService>(), true},
-        {"squad::ApacheService", inScene<squad::ApacheService>(), false},
+        {"squad::ApacheService", inScene<squad::ApacheService>(), true},
         {"save::SaveLoadService", inScene<save::SaveLoadService>(), true},
         {"save::LoadedLevelHandOver", inScene<save::LoadedLevelHandOver>(), true},
         {"story::IntroGuardService", inScene<story::IntroGuardService>(), false},
