@@ -227,7 +227,7 @@ void ItemUse::cureAll() {
         s->setStaminaEffect(1);
         s->setStaminaEffectTimer(1);
     }
-    if (auto* infection = engine::findProvider<creatures::ZEV008Service>(world)) {
+    if (auto* infection = engine::findProvider<creatures::ZEV008Service>(world, true)) {  // its room is usually culled
         message(infection->getInfection() > 0 ? "You swallowed the pill. Your nausea is fading." : kPill);
         infection->setInfection(0);
     } else {

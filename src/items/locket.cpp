@@ -55,7 +55,8 @@ void ItemsStatus::healingTick() {
         if (health->getBloodloss() > 0 && health->getInjuries() <= 1)
             health->setBloodloss(std::max(health->getBloodloss() - kCured, 0.0f));
     }
-    if (auto* infection = engine::findProvider<creatures::ZEV008Service>(w); infection && infection->getInfection() > 0)
+    // The infection room is usually culled, far from the player: its count is still the player's.
+    if (auto* infection = engine::findProvider<creatures::ZEV008Service>(w, true); infection && infection->getInfection() > 0)
         infection->setInfection(std::max(infection->getInfection() - kCured, 0.0f));
     if (world::RoomTemplates* rooms = hub(w))
         for (float& level : rooms->ZEV1025state) level = std::max(level - kCured, 0.0f);

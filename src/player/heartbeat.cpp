@@ -24,7 +24,8 @@ void Heartbeat::start() {
 void Heartbeat::HeartbeatTick() {
     if (!heart) return;
     if (!heart->isPlaying()) heart->play();
-    if (auto* room = engine::findProvider<creatures::ZEV008Service>(world()); room && room->getInfection() > 0)
+    // The infection room is usually culled, far from the player: its count is still the player's.
+    if (auto* room = engine::findProvider<creatures::ZEV008Service>(world(), true); room && room->getInfection() > 0)
         infection = room->getInfection() / 100;
     infection = guard_.finite(*this, "infection", infection, 0);
     if (!noChange && health) bloodloss = health->Bloodloss;

@@ -134,7 +134,9 @@ TEST(ItemUse, EveryItemOfTheTableHasItsEffect) {
              u.player.health->Bloodloss = 40;
              u.hub->ZEV1025state = {1, 0, 2, 0, 0, 1};
              u.player.stamina->StaminaEffect = 2;
-             u.world.createObject("008").addComponent<testkit::FakeInfectionRoom>().infection = 0.5f;
+             auto& room = u.world.createObject("008");
+             room.addComponent<testkit::FakeInfectionRoom>().infection = 0.5f;
+             room.setActive(false);  // culled: the player is far from it
          }, [](Use& u) {
              EXPECT_EQ(u.achievements->granted, (std::vector<std::string>{"500"}));
              EXPECT_FALSE(u.slot(0).used);
@@ -144,7 +146,7 @@ TEST(ItemUse, EveryItemOfTheTableHasItsEffect) {
              EXPECT_EQ(u.player.stamina->StaminaEffect, 1);
              EXPECT_EQ(u.player.stamina->StaminaEffectTimer, 1);
              EXPECT_EQ(u.shown(), "You swallowed the pill. Your nausea is fading.");
-             EXPECT_EQ(u.world.findObjectOfType<testkit::FakeInfectionRoom>()->infection, 0);
+             EXPECT_EQ(u.world.findObjectOfType<testkit::FakeInfectionRoom>(true)->infection, 0);
          }},
         {"zev500", [](Use& u) { u.player.stamina->StaminaEffect = 0.5f; }, [](Use& u) {
              EXPECT_EQ(u.player.stamina->StaminaEffect, 0.5f);  // a slowing effect stays

@@ -240,8 +240,10 @@ TEST(Locket, WhileOpenItHealsCuresAndSpeaksOnceAtEachStage) {
     l.player.health->Injuries = 1;
     l.player.health->Bloodloss = 10;
     l.hub->ZEV1025state = {1, 0, 0, 0, 0, 0.01f};
-    auto& infection = l.world.createObject("008").addComponent<testkit::FakeInfectionRoom>();
+    auto& room = l.world.createObject("008");
+    auto& infection = room.addComponent<testkit::FakeInfectionRoom>();
     infection.infection = 0.1f;
+    room.setActive(false);  // culled: the player is far from it
     l.runUntil(0.52);
     EXPECT_EQ(l.status->timer427, 0.5f);
     EXPECT_NEAR(l.player.health->Injuries, 0.985f, 1e-6f);

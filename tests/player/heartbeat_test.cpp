@@ -30,7 +30,9 @@ TEST(Heartbeat, LouderAndFasterTheMoreBloodIsLost) {
 
 TEST(Heartbeat, AnInfectionBeatsOverAWeakerPulseAndKeepsItsLastValue) {
     PlayerScene s;
-    auto& room = s.world.createObject("008").addComponent<testkit::FakeInfectionRoom>();
+    auto& roomObject = s.world.createObject("008");
+    auto& room = roomObject.addComponent<testkit::FakeInfectionRoom>();
+    roomObject.setActive(false);  // culled: the player is far from it
     auto& heart = s.part<player::Heartbeat>();
     room.infection = 90;
     heart.HeartbeatTick();
