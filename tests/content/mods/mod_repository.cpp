@@ -143,9 +143,12 @@ void FixtureRepository::generate() {
 
 void FixtureRepository::addRoutes() {
     auto& r = server_.routes;
-    r.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    // Recorded as each request arrives: a logger runs only once the answer is written, which for a refused
+    // download can be after the test has already looked.
+    r.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         std::lock_guard lock(mutex_);
         requested_.push_back(req.target);
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     r.set_mount_point("/", root_.string());
     for (auto& [path, bytes] : paced_) {
