@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/lookup/load_files.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 #include "frontend/achievements/game_services.hpp"
@@ -19,6 +20,10 @@ const content::LoadFiles* activeMod(const engine::World& w) {
 }  // namespace
 
 void Achievements::describeMethods(engine::MethodTable& m) const { m.add("HideToast", &Achievements::HideToast); }
+
+void Achievements::describeFields(engine::FieldTable& f) const {
+    f.add("achievementsAcquired", &Achievements::achievementsAcquired);
+}
 
 void Achievements::start() {
     const content::LoadFiles* mod = activeMod(world());

@@ -45,6 +45,7 @@ public:
 
     void start() override;
     void describeMethods(engine::MethodTable& m) const override;
+    void describeFields(engine::FieldTable& f) const override;
 
     void GetAchievement(const std::string& id) override;
     const std::vector<std::string>& getAchievementsAcquired() const override { return achievementsAcquired; }

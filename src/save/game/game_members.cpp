@@ -6,6 +6,7 @@
 #include "creatures/zev106_room.hpp"
 #include "devices/lever.hpp"
 #include "events/api/event_services.hpp"
+#include "frontend/api/frontend_services.hpp"
 #include "frontend/console/console_state.hpp"
 #include "frontend/play/gm.hpp"
 #include "items/items_status.hpp"
@@ -74,6 +75,8 @@ void addGameMembers(SavedMembers& m) {
     m.add("zev049_spawned", {taggedHolder<events::Room049Service>("room049"), "zev049Spawned", {}});
     m.add("RDC_rotation", {namedHolder<devices::LeverService>("RDC_ccont"), "rotationX", {}});
 
+    // An id listed twice would be earned twice over; the game keeps each once.
+    m.add("achievements", {single<frontend::AchievementsService>(), "achievementsAcquired", eachOnce()});
     // The worn items, the head item last: putting it on applies it.
     m.add("s2", {single<items::ItemsStatus>(), "s2", between(0, kHighestRadio)});
     m.add("olds1", {single<items::ItemsStatus>(), "old_s1", between(0, kHighestHeadItem)});

@@ -1,5 +1,6 @@
 #include "save/game/saved_members.hpp"
 
+#include <set>
 #include <variant>
 
 namespace save {
@@ -38,6 +39,17 @@ std::function<std::string(const engine::FieldValue&)> atMostFlags(std::size_t mo
         const auto* flags = std::get_if<std::vector<bool>>(&value);
         if (flags && flags->size() <= most) return {};
         return "takes at most " + std::to_string(most) + " flags";
+    };
+}
+
+std::function<std::string(const engine::FieldValue&)> eachOnce() {
+    return [](const engine::FieldValue& value) -> std::string {
+        const auto* list = std::get_if<std::vector<std::string>>(&value);
+        if (!list) return "takes a list of texts";
+        std::set<std::string_view> seen;
+        for (const std::string& entry : *list)
+            if (!seen.insert(entry).second) return "lists '" + entry + "' twice";
+        return {};
     };
 }
 

@@ -66,5 +66,7 @@ std::function<std::string(const engine::FieldValue&)> between(int low, int high)
 std::function<std::string(const engine::FieldValue&)> atLeast(int low);
 // Checks for flag lists: no more than `most` flags.
 std::function<std::string(const engine::FieldValue&)> atMostFlags(std::size_t most);
+// Checks for text lists: no entry twice.
+std::function<std::string(const engine::FieldValue&)> eachOnce();
 
 }  // namespace save

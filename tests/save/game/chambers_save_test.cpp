@@ -12,28 +12,11 @@
 #include "engine/physics/character_controller.hpp"
 #include "events/room035.hpp"
 #include "events/room049.hpp"
-#include "save/game/saved_members.hpp"
 #include "saved_game.hpp"
 #include "story/warhead_room.hpp"
-#include "world/culling/enable_disable.hpp"
 
 namespace savetest {
 namespace {
-
-// The generated room, or the one a load made anew.
-engine::GameObject* room(engine::World& w, const std::string& tag) {
-    const std::vector<engine::GameObject*> rooms = save::objectsTagged(w, tag);
-    return rooms.empty() ? nullptr : rooms.front();
-}
-
-// The player stands in the room's middle and the culling catches up.
-void enter(SavedGame& game, const std::string& tag) {
-    engine::World& w = game.game.world;
-    engine::GameObject* player = game.game.player();
-    player->transform().setPosition(room(w, tag)->transform().position() + engine::Vec3{0, 1, 0});
-    if (auto* culling = player->getComponent<world::Enable_Disable>()) culling->Check();
-    w.runFrames(2);
-}
 
 void pull(engine::World& w, devices::Lever* lever) {
     lever->Use();

@@ -39,6 +39,8 @@ std::vector<Refused> refusedFiles(save::SaveLoad& save) {
         {"no vest divisor", changed([](auto& r) { r.wearingVest = 0; }), "Save file is broken"},
         {"head item out of range", changed([](auto& r) { r.s1 = 99; }), "Save file is broken"},
         {"mask chamber gassed more than it counts", changed([](auto& r) { r.zev035_gasTimes = 4; }), "Save file is broken"},
+        {"an achievement earned twice", changed([](auto& r) { r.achievements = std::vector<save::NullableString>{"035", "035"}; }),
+         "Save file is broken"},
         {"stamina below nothing", changed([](auto& r) { r.maxStamina = -1; }), "Save file is broken"},
         {"blood loss of no number", changed([&](auto& r) { r.Bloodloss = nan; }), "Save file is broken"},
         {"disease list too long", changed([](auto& r) { r.ZEV1025states->push_back(1); }), "Save file is broken"},

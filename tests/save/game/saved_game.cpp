@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "save/game/saved_members.hpp"
 #include "save/records/level_text.hpp"
+#include "world/culling/enable_disable.hpp"
 
 namespace savetest {
 
@@ -57,6 +59,19 @@ std::string SavedGame::recordText() const {
     for (save::SaveableLevelObject& e : *record.ots_list)
         for (float* v : {&e.posX, &e.posY, &e.posZ, &e.rotX, &e.rotY, &e.rotZ, &e.rotW}) *v = rounded(*v);
     return save::levelToText(record);
+}
+
+engine::GameObject* room(engine::World& w, const std::string& tag) {
+    const std::vector<engine::GameObject*> rooms = save::objectsTagged(w, tag);
+    return rooms.empty() ? nullptr : rooms.front();
+}
+
+void enter(SavedGame& game, const std::string& tag) {
+    engine::World& w = game.game.world;
+    engine::GameObject* player = game.game.player();
+    player->transform().setPosition(room(w, tag)->transform().position() + engine::Vec3{0, 1, 0});
+    if (auto* culling = player->getComponent<world::Enable_Disable>()) culling->Check();
+    w.runFrames(2);
 }
 
 }  // namespace savetest

@@ -36,4 +36,9 @@ struct SavedGame {
     std::string recordText() const;
 };
 
+// The generated room of that tag, or the one a load made anew.
+engine::GameObject* room(engine::World& w, const std::string& tag);
+// The player stands in the room's middle and the culling catches up.
+void enter(SavedGame& game, const std::string& tag);
+
 }  // namespace savetest
