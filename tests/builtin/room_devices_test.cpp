@@ -87,9 +87,10 @@ TEST(RoomDevices, TheDescribedDevicesStandInTheirRoomsWired) {
                  EXPECT_TRUE(e->door1->opened);
                  EXPECT_FALSE(e->door2->opened);
                  EXPECT_NEAR(e->point1->transform().position().y - e->point2->transform().position().y, 24, 1e-3);
+                 // In the door's own hierarchy, where whatever cuts a door's power looks for its buttons.
                  int floors[3] = {0, 0, 0};
                  for (devices::DoorScript* d : {e->door1.get(), e->door2.get()})
-                     for (auto* b : d->transform().parent()->gameObject().getComponentsInChildren<devices::testhand>())
+                     for (auto* b : d->gameObject().getComponentsInChildren<devices::testhand>())
                          if (b->door.get() == d) ++floors[b->elevFloor];
                  EXPECT_EQ(floors[0], 2) << "a button inside each cabin";
                  EXPECT_EQ(floors[1], 1);

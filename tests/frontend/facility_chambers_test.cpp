@@ -6,7 +6,9 @@
 
 #include "creatures/zev049_ai.hpp"
 #include "customrooms/level_object.hpp"
+#include "devices/elevator.hpp"
 #include "devices/lever.hpp"
+#include "devices/testhand.hpp"
 #include "engine/physics/collider.hpp"
 #include "items/inventory.hpp"
 #include "items/item_script.hpp"
@@ -213,7 +215,25 @@ TEST(FacilityChambers, GasLetInBeforeTheCreatureWakesStingsTheEyesOfAPlayerInIts
     EXPECT_EQ(eyes->BlinkEffect, 0) << "the blink meter at its fastest";
 }
 
-TEST(FacilityChambers, TheDoctorsChamberBlacksOutAndItsGeneratorLightsItAgain) {
+// A player at an elevator's call button on the chamber's floor taps it, and what the facility says.
+std::string pressCallButton(EventRun& r, engine::GameObject& chamber, const char* elevator) {
+    engine::Transform* cabin = chamber.transform().find(std::string(elevator) + "/Cabin1");
+    devices::testhand* call = nullptr;
+    for (auto* b : cabin ? cabin->gameObject().getComponentsInChildren<devices::testhand>(true) : std::vector<devices::testhand*>{})
+        if (b->elevFloor == 1) call = b;
+    if (!call) return "no call button";
+    Vec3 at = call->transform().position() + cabin->forward() * 0.8f;
+    at.y = chamber.transform().position().y + 1;
+    r.standAt(at);
+    auto* hub = r.world().findObjectOfType<world::RoomTemplates>();
+    for (int i = 0; i < 100 && hub->usehand.get() != &call->gameObject(); ++i) r.world().runFrames(1);
+    if (hub->usehand.get() != &call->gameObject()) return "no hand at the button";
+    hub->showText->text.clear();
+    r.game->tap();
+    return hub->showText->text;
+}
+
+TEST(FacilityChambers, TheDoctorsChamberBlacksOutAndOnlyBothLeversBringTheLightsAndTheElevatorsBack) {
     EventRun& r = chambers();
     engine::GameObject* chamber = r.room("room049");
     ASSERT_TRUE(chamber);
@@ -224,14 +244,32 @@ TEST(FacilityChambers, TheDoctorsChamberBlacksOutAndItsGeneratorLightsItAgain) {
     r.world().runFrames(3);
     EXPECT_TRUE(script->first);
     EXPECT_EQ(r.starts(r.player->name(), "Blackout"), 1);
+    auto* lift = chamber->transform().find("Elevator1/ElevatorShaft")->gameObject().getComponent<devices::Elevator>();
+    ASSERT_TRUE(lift);
+    ASSERT_TRUE(lift->door1->opened) << "the cabin waits at the chamber";
+    EXPECT_EQ(pressCallButton(r, *chamber, "Elevator1"), "You pushed the button but nothing happened.");
     r.world().runFor(6);
     EXPECT_EQ(script->color, 15);
+
+    // The generator sends the waiting cabin away; its call button stays dead without the elevators' power.
     devices::Lever* generator = lever(*chamber, "GeneratorLever");
-    ASSERT_TRUE(generator);
+    devices::Lever* power = lever(*chamber, "ElevatorPowerLever");
+    ASSERT_TRUE(generator && power);
     generator->Use();
     r.world().runFor(6);
     EXPECT_TRUE(script->generatorsEnabled);
     EXPECT_EQ(script->color, 255);
+    EXPECT_FALSE(lift->door1->opened);
+    r.world().runFor(devices::Elevator::kTripSeconds - 5.5);
+    EXPECT_EQ(lift->i, 2) << "the cabin went down";
+    EXPECT_EQ(pressCallButton(r, *chamber, "Elevator1"), "You pushed the button but nothing happened.");
+
+    power->Use();
+    EXPECT_TRUE(script->elevatorsPowerEnabled);
+    EXPECT_EQ(pressCallButton(r, *chamber, "Elevator1"), "You called the elevator.");
+    r.world().runFor(devices::Elevator::kTripSeconds + 0.5);
+    EXPECT_EQ(lift->i, 1);
+    EXPECT_TRUE(lift->door1->opened) << "the cabin is back at the chamber";
 }
 
 TEST(FacilityChambers, TheServerRoomsScenePlaysOutAndLeavesTheShyCreatureInTheRoom) {

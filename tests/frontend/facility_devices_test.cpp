@@ -107,6 +107,25 @@ TEST(FacilityDevices, AnElevatorCarriesThePlayerDownToItsOtherFloorAndBack) {
     ASSERT_TRUE(elevator);
     ASSERT_TRUE(elevator->door1->opened) << "the cabin waits with its door open";
 
+    // The doctor's chamber cuts its elevators' power at the first walk in. Both of its levers on give
+    // the power back and send the waiting cabin down; the call button on this floor brings it back.
+    r.stand(room.transform().transformPoint({-4, 1, 0}), room.transform().position());
+    for (const char* name : {"ElevatorPowerLever", "GeneratorLever"})
+        room.transform().find(name)->gameObject().getComponentInChildren<devices::Lever>()->Use();
+    r.world().runFor(devices::Elevator::kTripSeconds + 0.5);
+    ASSERT_EQ(elevator->i, 2);
+    engine::GameObject* callHere = nullptr;
+    for (auto* b : cabin1->gameObject().getComponentsInChildren<devices::testhand>())
+        if (b->elevFloor == 1) callHere = &b->gameObject();
+    ASSERT_TRUE(callHere);
+    r.stand(callHere->transform().position() + cabin1->forward() * 0.8f +
+                Vec3{0, room.transform().position().y + 1 - callHere->transform().position().y, 0},
+            callHere->transform().position());
+    ASSERT_TRUE(r.waitForHand(*callHere));
+    r.use();
+    r.world().runFor(devices::Elevator::kTripSeconds + 0.5);
+    ASSERT_TRUE(elevator->door1->opened) << "the cabin is back";
+
     // Inside the cabin, by its button.
     engine::GameObject* inside = nullptr;
     for (auto* b : cabin1->gameObject().getComponentsInChildren<devices::testhand>())

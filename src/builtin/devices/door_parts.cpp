@@ -51,6 +51,12 @@ devices::DoorScript& addDoor(engine::GameObject& parent, const char* name, Vec3 
     return door;
 }
 
+engine::GameObject& buttonMount(devices::DoorScript& door) {
+    engine::GameObject& mount = door.gameObject().createChild("Buttons");
+    mount.transform().setLocalScale(Vec3::one() / kDoorScale);
+    return mount;
+}
+
 engine::GameObject& addButton(engine::GameObject& parent, const DoorLook& look, devices::DoorScript& door, Vec3 at,
                               float turn, int floor) {
     engine::GameObject& o = parent.createChild("CallButton");

@@ -25,6 +25,11 @@ bool doorLook(const DeviceKit& kit, const char* controller, const char* leafText
 // source, its animator and the two leaves "Door1" and "Door2".
 devices::DoorScript& addDoor(engine::GameObject& parent, const char* name, engine::Vec3 at, const DoorLook& look);
 
+// The holder of a door's buttons, in the door's hierarchy as a generated
+// door keeps them (whatever rewires or kills a door's buttons looks there),
+// at the door's point but in the frame's units rather than the door's.
+engine::GameObject& buttonMount(devices::DoorScript& door);
+
 // A button that uses `door`, at `at` below `parent`, facing its +z turned by
 // `turn`; `floor` is the elevator floor it calls from, 0 for none.
 engine::GameObject& addButton(engine::GameObject& parent, const DoorLook& look, devices::DoorScript& door, engine::Vec3 at,

@@ -69,9 +69,10 @@ devices::DoorScript& addCabin(engine::GameObject& root, const char* name, Vec3 a
     addLight(cabin, {0, 2.8f, -1.25f}, 5);
     devices::DoorScript& door = addDoor(cabin, "ElevatorDoor", kDoorAt, look.door);
     door.elev = &elevator;
-    engine::GameObject& outside = addButton(cabin, look.door, door, kOutsideButton, 0, floor);
+    engine::GameObject& buttons = buttonMount(door);
+    engine::GameObject& outside = addButton(buttons, look.door, door, kOutsideButton - kDoorAt, 0, floor);
     door.aud2 = &outside.addComponent<engine::AudioSource>();
-    addButton(cabin, look.door, door, kInsideButton, 270, 0);
+    addButton(buttons, look.door, door, kInsideButton - kDoorAt, 270, 0);
     point = &cabin.createChild(std::string(name) + "Point");
     point->transform().setLocalPosition(kStandingPoint);
     return door;

@@ -62,8 +62,7 @@ void chambersUnderWay(SavedGame& first) {
     walkIntoTheDoctorsChamber(first);
     auto& doctor = only<events::room049>(w);
     ASSERT_TRUE(doctor.first);
-    pull(w, doctor.generatorLever.get());
-    pull(w, doctor.elevatorsPowerLever.get());
+    pull(w, doctor.generatorLever.get());  // the elevators' power stays off, as a new game has it
     ASSERT_TRUE(doctor.generatorsEnabled);
     ASSERT_FALSE(doctor.elevatorsPowerEnabled);
     doctor.zev049Spawned = true;
