@@ -14,6 +14,7 @@
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "player/first_person_controller.hpp"
 #include "player/stamina.hpp"
+#include "world/room_templates.hpp"
 
 namespace creatures {
 
@@ -46,7 +47,7 @@ void ZEV173Spawner::Spawn() {
     if (!player) throw std::runtime_error(std::string("the catalogue has no template ") + kPlayer);
 
     placePlayer(intro);
-    placeCreatures();
+    placeCreatures(intro);
     if (auto* screen = loadScreen ? loadScreen->getComponent<frontend::ZEVLoading>() : nullptr) {
         screen->PlayerAndNpcsSpawned = true;
         screen->next();
@@ -70,10 +71,16 @@ void ZEV173Spawner::placePlayer(bool intro) {
     if (auto* controller = spawned.getComponent<player::FirstPersonController>()) controller->setEnabled(false);
 }
 
-void ZEV173Spawner::placeCreatures() {
+void ZEV173Spawner::placeCreatures(bool intro) {
     engine::World& w = world();
     const engine::Quat unturned = engine::Quat::identity();
-    if (zev173Spawn && zev173) w.instantiate(zev173, at(zev173Spawn), unturned);
+    if (zev173Spawn && zev173) {
+        engine::GameObject& statue = w.instantiate(zev173, at(zev173Spawn), unturned);
+        // The opening hides the facility while it plays and then sets the player down facing this
+        // statue: left out of the facility it would roam unseen meanwhile and be anywhere by then.
+        auto* hub = intro ? w.findObjectOfType<world::RoomTemplates>() : nullptr;
+        if (hub && hub->Generator) statue.transform().setParent(&hub->Generator->transform(), true);
+    }
     if (zev106Spawn && zev106) {
         engine::GameObject& old = w.instantiate(zev106, at(zev106Spawn), unturned);
         if (auto* ai = old.getComponent<ZEV106AI>()) ai->Player = playerSpawned;

@@ -40,7 +40,7 @@ public:
 
 private:
     void placePlayer(bool intro);
-    void placeCreatures();
+    void placeCreatures(bool intro);
     void handOutPlayer();
 };
 

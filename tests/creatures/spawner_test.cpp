@@ -12,6 +12,7 @@
 #include "frontend/menu/main_menu_preferences.hpp"
 #include "player/first_person_controller.hpp"
 #include "testkit/player/stand_in_player.hpp"
+#include "world/room_templates.hpp"
 
 namespace creaturetest {
 namespace {
@@ -108,17 +109,30 @@ TEST(Spawner, WithoutAPlayerMarkerTheLoadFailsAndNothingIsPlaced) {
     EXPECT_FALSE(g.tagged("Player"));
 }
 
-TEST(Spawner, TheOpeningPutsThePlayerHiddenAtItsOwnMarker) {
+TEST(Spawner, TheOpeningPutsThePlayerHiddenAtItsOwnMarkerAndTheStatueWithTheFacility) {
     NewGame g;
     g.allMarkers();
     auto& record = g.world.createObject("MainMenu").addComponent<frontend::MainMenuPreferences>();
     record.intro = true;
+    engine::GameObject& facility = g.world.createObject("Generator");
+    g.world.createObject("Templates").addComponent<world::RoomTemplates>().Generator = &facility;
     g.spawner->introSpawnPoint = &g.marker("IntroSpawn", nullptr, {-2, 1, -2});
     g.spawner->Spawn();
     engine::GameObject* player = g.spawner->playerSpawned.get();
     ASSERT_TRUE(player);
     EXPECT_FALSE(player->activeSelf());
     EXPECT_LT(engine::distance(player->transform().position(), {-2, 1, -2}), 1e-4f);
+
+    // The opening hides the facility while it plays: the statue goes and comes back with it, on its marker.
+    engine::GameObject* statue = g.tagged("zev173");
+    ASSERT_TRUE(statue);
+    facility.setActive(false);
+    g.world.runFor(5.0);
+    EXPECT_FALSE(statue->activeInHierarchy());
+    facility.setActive(true);
+    EXPECT_TRUE(statue->activeInHierarchy());
+    EXPECT_LT(engine::distance(statue->transform().position(), {5, 0, 5}), 1e-4f);
+    EXPECT_TRUE(unturned(*statue));
 }
 
 }  // namespace

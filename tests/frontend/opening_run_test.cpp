@@ -11,6 +11,8 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "creatures/zev173_ai.hpp"
 #include "engine/ui/toggle.hpp"
 #include "frontend/play/wake_up.hpp"
 #include "devices/scripted_triggers.hpp"
@@ -27,6 +29,9 @@
 namespace {
 
 using frontendtest::FacilityRun;
+
+engine::Vec3 flatten(engine::Vec3 v) { return {v.x, 0, v.z}; }
+float flat(engine::Vec3 v) { return flatten(v).magnitude(); }
 
 struct IntroRun : FacilityRun {
     std::vector<std::string> statuses;
@@ -129,7 +134,15 @@ TEST(OpeningRun, FromTheCellBehindTheEscortIntoTheStatuesChamberAndOnIntoTheFaci
     game.moveTo(entry);
     game.world.runFor(16.0);
     EXPECT_TRUE(scene.entered);
-    // Judged at the hand-over: from then on the facility's own statue hunts the player.
+
+    // The chamber is carried into the facility: the facility's statue stands where the chamber's was left.
+    for (int i = 0; i < 2000 && !scene.guardDead; ++i) game.world.step(engine::World::kHeadlessStep);
+    ASSERT_TRUE(scene.guardDead);
+    const engine::GameObject* statue = game.world.findWithTag("zev173");
+    ASSERT_NE(statue, nullptr);
+    EXPECT_LT(flat(statue->transform().position() - scene.transform().position()), 0.1f)
+        << "the facility's statue waited on its marker under the chamber's";
+    const float apart = flat(scene.transform().position() - game.playerAt());
     for (int i = 0; i < 2000 && game.hub().intro; ++i) game.world.step(engine::World::kHeadlessStep);
 
     // Handed over: the facility is back, the player stands in its start room and the outbreak has begun.
@@ -139,7 +152,23 @@ TEST(OpeningRun, FromTheCellBehindTheEscortIntoTheStatuesChamberAndOnIntoTheFaci
     ASSERT_NE(marker, nullptr);
     EXPECT_LT(engine::distance(game.playerAt(), marker->transform().position()), 12.0f);
     EXPECT_FALSE(scene.gameObject().activeInHierarchy());
-    EXPECT_FALSE(game.the<player::Health>().dead()) << "the statue took a subject, not the player at the door";
+
+    // The player, still facing the statue as the chamber left them, keeps looking at it and lives.
+    const engine::Transform& eye = game.player()->getComponentInChildren<engine::Camera>()->transform();
+    game.world.runFor(0.5);
+    const engine::Vec3 lightsBack = statue->transform().position();
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_LT(engine::distance(statue->transform().position(), lightsBack), 0.01f) << "seen, it stands still";
+        const engine::Vec3 toStatue = statue->transform().position() - game.playerAt();
+        const float near = flat(toStatue);
+        EXPECT_GT(engine::dot(flatten(eye.forward()).normalized(), flatten(toStatue).normalized()), 0.9f)
+            << "in front of the player, " << second << " s after the hand-over";
+        // Only the hand-over's dark lets it come closer, and not within its reach.
+        EXPECT_LE(near, apart + 0.1f);
+        EXPECT_GT(near, creatures::ZEV173AI::kKillReach + 0.5f);
+        EXPECT_FALSE(game.the<player::Health>().dead()) << second << " s after the hand-over";
+        game.world.runFor(1.0);
+    }
 }
 
 TEST(OpeningRun, AheadOfTheEscortTheScientistShutsHimselfInAndThePostShootsThePlayer) {
