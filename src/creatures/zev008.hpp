@@ -75,6 +75,7 @@ public:
     bool getClosed() const override { return closed; }
     float getInfection() const override { return infection; }
     void setInfection(float value) override { infection = value; }
+    bool infectionUnderWay() const override { return infection > 0; }
     void Blink() override;
     void InfectionTick();
     // Puts lever, leak, alarm and buttons in the state `closed` asks for: a

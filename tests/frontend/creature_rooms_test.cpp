@@ -3,6 +3,7 @@
 // player what it does there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -230,6 +231,31 @@ TEST_F(CreatureRooms, TheInfectionRoomInfectsABleedingPlayerUntilItsLeverSealsIt
     EXPECT_NEAR(chamber->infection, 3, 0.3f) << "sealing stops no infection under way";
     ASSERT_TRUE(chamber->infectOverlay);
     EXPECT_GT(chamber->infectOverlay->color.a, 0) << "the overlay shows it";
+}
+
+TEST_F(CreatureRooms, AnInfectedPlayerFarFromTheInfectionRoomStillSeesItPulseAndHearsItsVoices) {
+    auto* chamber = game.world.findObjectOfType<creatures::ZEV008>(true);
+    ASSERT_TRUE(chamber && chamber->voice);
+    engine::GameObject& room = chamber->gameObject().getComponentInParent<mapgen::Rooms>()->gameObject();
+    engine::GameObject* far = nullptr;
+    for (auto* r : game.world.findObjectsOfType<mapgen::Rooms>(true))
+        if (!far || engine::distance(r->transform().position(), room.transform().position()) >
+                        engine::distance(far->transform().position(), room.transform().position()))
+            far = &r->gameObject();
+    ASSERT_GT(engine::distance(far->transform().position(), room.transform().position()), 100.0f);
+    // Half a second short of the second voice.
+    chamber->infection = 24.5f;
+    walkInto(*far);
+    ASSERT_TRUE(chamber->infectOverlay || runUntil(1, [&] { return chamber->infectOverlay.get() != nullptr; }));
+    std::vector<float> alphas;
+    for (int i = 0; i < 4; ++i) {
+        game.world.runFor(0.5);
+        alphas.push_back(chamber->infectOverlay->color.a);
+    }
+    EXPECT_NE(*std::min_element(alphas.begin(), alphas.end()), *std::max_element(alphas.begin(), alphas.end()))
+        << "the overlay pulses";
+    EXPECT_TRUE(runUntil(2, [&] { return chamber->voice->isPlaying(); })) << "the voice is in the player's head";
+    EXPECT_GE(chamber->infection, 26);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "builtin/doors/door_template.hpp"
 #include "builtin/events/event_rooms.hpp"
 #include "builtin/items/item_template.hpp"
+#include "creatures/api/creature_services.hpp"
 #include "devices/api/devices_services.hpp"
 #include "builtin/player/player_template.hpp"
 #include "builtin/refiner/refiner_room.hpp"
@@ -62,6 +63,7 @@ void addCullingKinds(world::CullingKinds& kinds) {
     kinds.add("LeverRay", world::culledAs<devices::LeverRayService>(CullingKind::LeverRay));
     kinds.add("RoomEvent", world::holdsItsRoom(&events::RoomEventService::eventRunning));
     kinds.add("ZEV914", world::holdsItsRoom(&refiner::ZEV914Service::getWorking));
+    kinds.add("ZEV008", world::holdsItsRoom(&creatures::ZEV008Service::infectionUnderWay));
 }
 
 // In the order the console's help lists them. A subsystem that lands puts its

@@ -68,6 +68,9 @@ public:
     // The player's infection, 0 while not infected ("infection").
     virtual float getInfection() const = 0;
     virtual void setInfection(float value) = 0;
+    // The player carries the infection wherever they go, so the room's own steps
+    // (the overlay, the voices, the final walk) must go on while they are far from it.
+    virtual bool infectionUnderWay() const = 0;
     // The room's answer to the end of a black screen while the player is inside.
     virtual void Blink() = 0;
 };

@@ -51,6 +51,7 @@ struct FakeInfectionRoom : engine::Component, creatures::ZEV008Service {
     bool getClosed() const override { return closed; }
     float getInfection() const override { return infection; }
     void setInfection(float value) override { infection = value; }
+    bool infectionUnderWay() const override { return infection > 0; }
     void Blink() override { ++blinks; }
 };
 // Counts its calls and runs what the test gives it (the real spawner tells the loading screen to go on).
