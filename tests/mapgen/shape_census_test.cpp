@@ -2,10 +2,14 @@
 // small hand-made grids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/log.hpp"
+#include "mapgen/cellgrid/placement_walk.hpp"
+#include "mapgen/cellgrid/room_queues.hpp"
 #include "mapgen/cellgrid/shape_census.hpp"
 
 namespace mapgen {
@@ -31,12 +35,6 @@ TEST(Census, CountsShapesAndLeavesBorderCellsAlone) {
     EXPECT_EQ(counts.Room1Amount, (std::array<int, 3>{1, 1, 0}));
     EXPECT_EQ(counts.Room2Amount, (std::array<int, 3>{0, 1, 0}));
     EXPECT_EQ(counts.Room2CAmount, (std::array<int, 3>{0, 1, 0}));
-}
-
-TEST(Census, RowTwelveCountsAsHeavyByRowAndLightByWalk) {
-    FacilityGrid grid = gridWith({{5, 13, 1}, {5, 12, 1}});
-    EXPECT_EQ(takeCensus(grid, CensusZones::OfRow).Room1Amount, (std::array<int, 3>{1, 1, 0}));
-    EXPECT_EQ(takeCensus(grid, CensusZones::OfWalk).Room1Amount, (std::array<int, 3>{2, 0, 0}));
 }
 
 TEST(DeadEnds, GoOnlyBesideStraightAndThreeWayCells) {
@@ -217,16 +215,47 @@ TEST(ShapeCounts, AChangedCellCountsInTheZoneOfItsRow) {
     engine::LogCapture log;
     forceFourWay(grid, counts, 0);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"forcing a ROOM4 into zone 0", "Couldn't place ROOM4 in zone 0"}));
+}
 
-    // A forced four-way on the light zone's bottom row whose only free side is
-    // below it puts its dead end in the heavy zone's top row.
-    FacilityGrid fourWay = gridWith({{8, 13, 3}, {10, 13, 1}, {6, 13, 1}, {8, 15, 1}});
-    ShapeCounts light;
-    light.Room3Amount[0] = 1;
-    forceFourWay(fourWay, light, 0);
-    EXPECT_EQ(fourWay.at(8, 12), 1);
-    EXPECT_EQ(light.Room4Amount, (std::array<int, 3>{1, 0, 0}));
-    EXPECT_EQ(light.Room1Amount, (std::array<int, 3>{0, 1, 0}));
+TEST(ForcedFourWay, ItsDeadEndOnABorderRowCountsWithTheFourWaysZone) {
+    struct Case {
+        const char* what;
+        int zone, row;  // the three-way's zone and row; its only free side is below
+        std::array<int, 3> deadEnds;
+    };
+    const std::vector<Case> cases = {
+        {"light four-way, dead end in the heavy zone's top row", 0, 13, {1, 0, 0}},
+        {"heavy four-way, dead end in the entrance zone's top row", 1, 7, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FacilityGrid grid = gridWith({{8, c.row, 3}, {10, c.row, 1}, {6, c.row, 1}, {8, c.row + 2, 1}});
+        ShapeCounts counts;
+        counts.Room3Amount[static_cast<std::size_t>(c.zone)] = 1;
+        forceFourWay(grid, counts, c.zone);
+        ASSERT_EQ(grid.at(8, c.row - 1), 1);
+        EXPECT_EQ(counts.Room1Amount, c.deadEnds);
+    }
+}
+
+// The fault the counting above prevents: heavy rooms along row 7, one of them a
+// three-way closed below, and two dead ends further down in the entrance zone.
+// Forcing the heavy four-way hangs a dead end in row 6 off the heavy zone; Gate B
+// must still go to the entrance zone's first dead end, behind the checkpoints.
+TEST(ForcedFourWay, GateBNeverHangsOffTheHeavyZone) {
+    FacilityGrid grid = gridWith({{3, 7, 1}, {4, 7, 1}, {5, 7, 1}, {4, 8, 1}, {8, 3, 1}, {8, 2, 1}});
+    ShapeCounts counts = takeCensus(grid);
+    ASSERT_EQ(counts.Room3Amount, (std::array<int, 3>{0, 1, 0}));
+    forceFourWay(grid, counts, 1);
+    ASSERT_EQ(grid.at(4, 6), 1);
+
+    RoomQueues queues(queueLength(18, counts));
+    engine::QuietStderr quiet;
+    queueNamedRooms(queues, counts, 0.5f);
+    std::vector<PlannedRoom> walk = planWalk(grid, queues);
+    auto exit = std::find_if(walk.begin(), walk.end(), [](const PlannedRoom& r) { return r.name == "exit1"; });
+    ASSERT_NE(exit, walk.end());
+    EXPECT_EQ(std::pair(exit->x, exit->y), std::pair(8, 3));
 }
 
 TEST(ForcedCorner, LogsWhenNothingFits) {

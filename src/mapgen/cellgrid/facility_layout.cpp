@@ -21,19 +21,16 @@ FacilityLayout layOutOnce(int seed, int width, int height, engine::Random& rando
     FacilityGrid& grid = layout.MapTemp;
     layOutHallways(grid, random);
 
-    ShapeCounts counts = takeCensus(grid);
+    ShapeCounts& counts = layout.counts;
+    counts = takeCensus(grid);
     addDeadEnds(grid, counts);
     for (int zone = 0; zone < 3; ++zone) {
         forceFourWay(grid, counts, zone);
         forceCorner(grid, counts, zone);
     }
-    // The forcing rules count each row in its zone index. The queues must see the
-    // grid by the zones the walk places rooms in, which can differ on the heavy zone's
-    // top row, or named rooms land in the wrong zone.
-    layout.counts = takeCensus(grid, CensusZones::OfWalk);
 
-    layout.MapRoom = RoomQueues(queueLength(width, layout.counts));
-    queueNamedRooms(layout.MapRoom, layout.counts, random.range(0.2f, 0.8f));
+    layout.MapRoom = RoomQueues(queueLength(width, counts));
+    queueNamedRooms(layout.MapRoom, counts, random.range(0.2f, 0.8f));
     layout.walk = planWalk(grid, layout.MapRoom);
     return layout;
 }

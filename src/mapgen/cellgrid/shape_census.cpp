@@ -46,9 +46,9 @@ bool allEmpty(const FacilityGrid& grid, std::initializer_list<Cell> cells) {
 std::string slot(int x, int y) { return formatInt(x) + ", " + formatInt(y) + ")"; }
 
 // A changed cell is counted in the zone of its own row, which need not be the zone
-// being searched for: the dead-end search and a four-way's new cell can reach into
-// the rows of the next zone, and a shape credited to the wrong zone keeps a zone
-// that lacks it from being given one.
+// being searched for: on grids taller than 18 the dead-end search reaches into the
+// rows of the next zone, and a shape credited to the wrong zone keeps a zone that
+// lacks it from being given one.
 std::size_t zoneOf(const FacilityGrid& grid, int row) { return static_cast<std::size_t>(zoneIndexOfRow(row, grid.height())); }
 
 }  // namespace
@@ -84,10 +84,10 @@ int shapeOfCell(const FacilityGrid& grid, int x, int y) {
     }
 }
 
-ShapeCounts takeCensus(FacilityGrid& grid, CensusZones zones) {
+ShapeCounts takeCensus(FacilityGrid& grid) {
     ShapeCounts counts;
     for (int y = 1; y <= grid.height() - 1; ++y) {
-        const int zone = zones == CensusZones::OfRow ? zoneIndexOfRow(y, grid.height()) : walkZoneOfRow(y, grid.height()) - 1;
+        const int zone = zoneIndexOfRow(y, grid.height());
         for (int x = 1; x <= grid.width() - 1; ++x) {
             if (!grid.occupied(x, y)) continue;
             if (grid.at(x, y) <= 254) grid.set(x, y, grid.neighbours(x, y));
@@ -155,7 +155,13 @@ void forceFourWay(FacilityGrid& grid, ShapeCounts& counts, int zoneIndex) {
                 engine::logInfo("ROOM4 forced into slot(" + slot(x, y));
                 ++counts.Room4Amount[zi];
                 --counts.Room3Amount[zi];
-                ++counts.Room1Amount[zoneOf(grid, side[0].y)];
+                // The new dead end opens only onto this zone's four-way, even when it
+                // stands on a zone-border row, and the walk meets it next to the zone's
+                // other rooms, so it takes one of this zone's queue slots. Counted with
+                // the zone of its row, a heavy four-way's dead end below the heavy zone
+                // would take the entrance zone's first dead-end slot, Gate B's, and open
+                // a way to the gate that passes no checkpoint.
+                ++counts.Room1Amount[zi];
                 return;
             }
         }

@@ -25,15 +25,14 @@ struct ShapeCounts {
 // cell, a zone-border cell or one without neighbours.
 int shapeOfCell(const FacilityGrid& grid, int x, int y);
 
-// Which zone a row's rooms are counted in: the zone index of the row, or the
-// zone the placement walk gives the row (they differ on the heavy zone's top row).
-enum class CensusZones { OfRow, OfWalk };
-
-// Writes every corridor cell's neighbour count into it and counts the shapes.
-ShapeCounts takeCensus(FacilityGrid& grid, CensusZones zones = CensusZones::OfRow);
+// Writes every corridor cell's neighbour count into it and counts the shapes,
+// each in the zone index of its row.
+ShapeCounts takeCensus(FacilityGrid& grid);
 
 // The three steps below keep `counts` in step with the cells they change, each
-// cell counted in the zone of its own row.
+// cell counted in the zone of its own row, but for a forced four-way's dead end,
+// which counts with the zone it was forced into. These are the counts the named-
+// room queues are cut by.
 
 // Gives every zone at least five dead ends where the grid allows it.
 void addDeadEnds(FacilityGrid& grid, ShapeCounts& counts);

@@ -8,6 +8,7 @@
 
 #include "engine/platform/log.hpp"
 #include "mapgen/cellgrid/required_rooms.hpp"
+#include "queue_zone.hpp"
 #include "testkit/mapgen/synthetic_facility.hpp"
 
 namespace mapgen {
@@ -55,7 +56,7 @@ TEST(GeneratorInvariants, EveryRoomFitsItsCellForThousandsOfSeeds) {
             engine::Vec3 expected = engine::Quat::euler(0, static_cast<float>(room->angle), 0) * engine::Vec3::forward();
             ASSERT_NEAR(forward.x, expected.x, 1e-4f);
             ASSERT_NEAR(forward.z, expected.z, 1e-4f);
-            ++placedPerShape[room->Shape][static_cast<std::size_t>(walkZoneOfRow(room->z, 18) - 1)];
+            ++placedPerShape[room->Shape][queueZoneOf(grid, room->x, room->z)];
         }
         for (int shape = ROOM1; shape <= ROOM4; ++shape) ASSERT_EQ(placedPerShape[shape], layout.counts.of(shape)) << shape;
         ASSERT_EQ(rooms.front()->tag(), "start");

@@ -14,6 +14,7 @@
 #include "mapgen/cellgrid/facility_layout.hpp"
 #include "mapgen/cellgrid/required_rooms.hpp"
 #include "mapgen/cellgrid/room_shapes.hpp"
+#include "queue_zone.hpp"
 
 namespace mapgen {
 namespace {
@@ -67,7 +68,7 @@ TEST(LayoutInvariants, HoldForThousandsOfSeeds) {
         ShapeCounts recount;
         for (int y = 1; y <= 17; ++y)
             for (int x = 1; x <= 17; ++x)
-                if (int shape = shapeOfCell(grid, x, y)) ++recount.of(shape)[static_cast<std::size_t>(walkZoneOfRow(y, 18) - 1)];
+                if (int shape = shapeOfCell(grid, x, y)) ++recount.of(shape)[queueZoneOf(grid, x, y)];
         ASSERT_EQ(recount, layout.counts);
 
         // One planned room per occupied cell, each queue slot taken once per shape.
@@ -103,6 +104,34 @@ TEST(LayoutInvariants, HoldForThousandsOfSeeds) {
             if (required.shape != 0) {
                 ASSERT_EQ(it->shape, required.shape) << required.name;
                 ASSERT_EQ(it->zone, required.zone) << required.name;
+            }
+        }
+    }
+}
+
+// Gate B's room may be reached from the heavy zone only through a checkpoint.
+TEST(LayoutInvariants, GateBLiesBehindTheCheckpointsFromTheHeavyZone) {
+    engine::QuietStderr quiet;
+    engine::Random random;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        FacilityLayout layout = layOutFacility(seed, 18, 18, random);
+        const FacilityGrid& grid = layout.MapTemp;
+        auto gate = std::find_if(layout.walk.begin(), layout.walk.end(), [](const PlannedRoom& r) { return r.name == "exit1"; });
+        ASSERT_NE(gate, layout.walk.end());
+
+        std::set<std::pair<int, int>> seen;
+        std::queue<std::pair<int, int>> open;
+        for (const PlannedRoom& room : layout.walk)
+            if (room.zone == kHeavyZone && !room.checkpoint && seen.insert({room.x, room.y}).second) open.push({room.x, room.y});
+        while (!open.empty()) {
+            auto [x, y] = open.front();
+            open.pop();
+            ASSERT_FALSE(x == gate->x && y == gate->y) << "exit1 at " << x << "," << y << " opens onto the heavy zone";
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                std::pair<int, int> n{x + dx, y + dy};
+                const int v = grid.at(n.first, n.second);
+                if (v != 0 && v != FacilityGrid::kBorder && seen.insert(n).second) open.push(n);
             }
         }
     }
