@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/platform/files.hpp"
 #include "save/game/saved_members.hpp"
 #include "save/records/level_text.hpp"
 #include "world/culling/enable_disable.hpp"
@@ -59,6 +60,20 @@ std::string SavedGame::recordText() const {
     for (save::SaveableLevelObject& e : *record.ots_list)
         for (float* v : {&e.posX, &e.posY, &e.posZ, &e.rotX, &e.rotY, &e.rotZ, &e.rotW}) *v = rounded(*v);
     return save::levelToText(record);
+}
+
+LoadOutcome loadSaveBytes(SavedGame& run, const DataFolderSandbox& data, const std::string& bytes) {
+    if (!engine::files::writeFileAtomic(data.saves() / "trial.sav", bytes)) return {false, "the save could not be written"};
+    const engine::GameObject* player = run.game.player();
+    save::SaveLoad& save = *run.save();
+    if (!save.LoadGame("trial")) {
+        if (save.getFailure().empty()) return {false, "a refused load told the player nothing"};
+        if (run.game.player() != player) return {false, "a refused load touched the level"};
+        return {};
+    }
+    if (!run.finishLoad()) return {true, "a save that reads was not loaded to play"};
+    if (run.game.player() == nullptr) return {true, "a loaded save left no player"};
+    return {true, ""};
 }
 
 engine::GameObject* room(engine::World& w, const std::string& tag) {

@@ -36,6 +36,15 @@ struct SavedGame {
     std::string recordText() const;
 };
 
+// What became of a save file's bytes put through the game's load: refused with the level
+// untouched, or loaded to play. `fault` says how it went otherwise, empty when it did not.
+struct LoadOutcome {
+    bool loaded = false;
+    std::string fault;
+};
+// Writes the bytes as a save in the sandbox's saves folder and loads it into the running game.
+LoadOutcome loadSaveBytes(SavedGame& run, const DataFolderSandbox& data, const std::string& bytes);
+
 // The generated room of that tag, or the one a load made anew.
 engine::GameObject* room(engine::World& w, const std::string& tag);
 // The player stands in the room's middle and the culling catches up.

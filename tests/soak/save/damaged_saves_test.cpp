@@ -35,16 +35,9 @@ TEST(DamagedSaves, AreRefusedUntouchedOrLoadedToPlay) {
     int loaded = 0;
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(engine::files::writeFileAtomic(data.saves() / "damaged.sav", damaged(good, random)));
-        const engine::GameObject* player = run.game.player();
-        if (!save.LoadGame("damaged")) {
-            EXPECT_FALSE(save.getFailure().empty());
-            EXPECT_EQ(run.game.player(), player);
-            continue;
-        }
-        ++loaded;
-        ASSERT_TRUE(run.finishLoad()) << "a save that reads is loaded to play";
-        ASSERT_NE(run.game.player(), nullptr);
+        const LoadOutcome outcome = loadSaveBytes(run, data, damaged(good, random));
+        ASSERT_EQ(outcome.fault, "");
+        loaded += outcome.loaded;
     }
     RecordProperty("loaded", loaded);
 }
