@@ -58,30 +58,31 @@ void guardBody(const FittedRoom& room, const std::string& name) {
     figure.addComponent<story::GuardFootSteps>();
 }
 
-story::IntroGuard& firstGuard(const FittedRoom& room) {
-    guardBody(room, "Guard1");
-    engine::GameObject& body = room["Guard1"];
-    auto& guard = body.addComponent<story::IntroGuard>();
+// Both escorts speak, walk, stand and fire with the same clips; only their routes differ.
+template <class Guard>
+Guard& escort(const FittedRoom& room, const std::string& name) {
+    guardBody(room, name);
+    engine::GameObject& body = room[name];
+    auto& guard = body.addComponent<Guard>();
     const auto& clips = room.model().clips;
     guard.CommunicationSource = body.getComponent<engine::AudioSource>();
     guard.walk = clips.at(kGuardWalk);
     guard.idle = clips.at(kGuardIdle);
+    guard.shoot = clips.at(kGuardShoot);
+    return guard;
+}
+
+story::IntroGuard& firstGuard(const FittedRoom& room) {
+    auto& guard = escort<story::IntroGuard>(room, "Guard1");
+    const auto& clips = room.model().clips;
     guard.paperShow = clips.at(kPaperShow);
     guard.paperHide = clips.at(kPaperHide);
-    guard.shoot = clips.at(kGuardShoot);
     for (int k = 1; k <= kRouteLength; ++k) guard.Waypoints.emplace_back(&room["Way" + std::to_string(k)]);
     return guard;
 }
 
 story::IntroGuard2& secondGuard(const FittedRoom& room) {
-    guardBody(room, "Guard2");
-    engine::GameObject& body = room["Guard2"];
-    auto& guard = body.addComponent<story::IntroGuard2>();
-    const auto& clips = room.model().clips;
-    guard.CommunicationSource = body.getComponent<engine::AudioSource>();
-    guard.walk = clips.at(kGuardWalk);
-    guard.idle = clips.at(kGuardIdle);
-    guard.shoot = clips.at(kGuardShoot);
+    auto& guard = escort<story::IntroGuard2>(room, "Guard2");
     // Only its post, the fourth, is ever walked to.
     for (int k = 0; k <= story::IntroGuard2::kPost; ++k) guard.Waypoints.emplace_back(&room["Post"]);
     return guard;
