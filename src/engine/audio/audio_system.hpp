@@ -27,6 +27,10 @@ public:
     T* backendAs() {
         return dynamic_cast<T*>(backend_.get());
     }
+    template <class T>
+    const T* backendAs() const {
+        return dynamic_cast<const T*>(backend_.get());
+    }
 
     void onLateFrame(World& world) override;
 

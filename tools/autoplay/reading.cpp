@@ -1,0 +1,188 @@
+#include "reading.hpp"
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/recording_backend.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/screen.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/toggle.hpp"
+#include "frontend/loading/zev_loading.hpp"
+#include "devices/door_script.hpp"
+#include "devices/testhand.hpp"
+#include "engine/render/camera.hpp"
+#include "events/api/event_services.hpp"
+#include "frontend/play/die_screen.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
+#include "mapgen/cellgrid/rooms.hpp"
+#include "world/room_templates.hpp"
+#include "world/triggers/ambience_room.hpp"
+
+namespace autoplay {
+
+namespace {
+
+bool hasAncestorNamed(const engine::GameObject& object, std::string_view name) {
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+        if (t->gameObject().name() == name) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string Reading::scene() const { return world_.sceneName(); }
+
+const engine::GameObject* Reading::shownWidget(std::string_view path) const {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view parent = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+    for (const engine::GameObject* object : world_.allObjects()) {
+        if (object->name() != name || !object->activeInHierarchy()) continue;
+        if (!object->getComponent<engine::ui::RectTransform>()) continue;
+        if (!parent.empty() && !hasAncestorNamed(*object, parent)) continue;
+        return object;
+    }
+    return nullptr;
+}
+
+std::optional<engine::Vec2> Reading::widgetMiddle(std::string_view path) const {
+    const engine::GameObject* widget = shownWidget(path);
+    if (!widget) return std::nullopt;
+    return widget->getComponent<engine::ui::RectTransform>()->screenRect().center();
+}
+
+std::string Reading::widgetText(std::string_view path) const {
+    const engine::GameObject* widget = shownWidget(path);
+    if (!widget) return {};
+    const auto* text = widget->getComponentInChildren<engine::ui::Text>();
+    return text ? text->text : std::string();
+}
+
+std::optional<bool> Reading::toggleOn(std::string_view path) const {
+    const engine::GameObject* widget = shownWidget(path);
+    const auto* toggle = widget ? widget->getComponent<engine::ui::Toggle>() : nullptr;
+    if (!toggle) return std::nullopt;
+    return toggle->isOn();
+}
+
+std::optional<std::string> Reading::fieldText(std::string_view path) const {
+    const engine::GameObject* widget = shownWidget(path);
+    const auto* field = widget ? widget->getComponent<engine::ui::InputField>() : nullptr;
+    if (!field) return std::nullopt;
+    return field->text();
+}
+
+engine::Vec2 Reading::screenSize() const {
+    const auto* screen = world_.system<engine::Screen>();
+    if (!screen) return {engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight};
+    return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
+}
+
+bool Reading::loadingWaitsForTap() const {
+    const auto* screen = world_.findObjectOfType<frontend::ZEVLoading>(true);
+    return screen && screen->gameObject().activeInHierarchy() && screen->WaitForPlayer;
+}
+
+std::string Reading::loadingFailure() const {
+    const auto* screen = world_.findObjectOfType<frontend::ZEVLoading>(true);
+    if (!screen || !screen->failed()) return {};
+    const auto i = static_cast<std::size_t>(frontend::ZEVLoading::kStatus);
+    const engine::GameObject* status = i < screen->ZEVObjects.size() ? screen->ZEVObjects[i].get() : nullptr;
+    const auto* text = status ? status->getComponent<engine::ui::Text>() : nullptr;
+    return text && !text->text.empty() ? text->text : std::string("the loading screen failed");
+}
+
+bool Reading::inPlay() const {
+    const auto* screen = world_.findObjectOfType<frontend::ZEVLoading>(true);
+    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
+    return screen && hub && !screen->failed() && !screen->gameObject().activeInHierarchy() && world_.findWithTag("Player");
+}
+
+std::string Reading::room() const {
+    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
+    return hub && !hub->roomName.empty() ? hub->roomName : std::string("none");
+}
+
+int Reading::mapSeed() const {
+    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
+    return hub ? hub->GeneratorSeed : 0;
+}
+
+bool Reading::introOn() const {
+    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
+    return hub && hub->intro;
+}
+
+std::optional<Pose> Reading::player() const {
+    const engine::GameObject* body = world_.findWithTag("Player");
+    if (!body) return std::nullopt;
+    Pose pose;
+    pose.position = body->transform().position();
+    const engine::Vec3 f = body->transform().forward();
+    pose.facing = engine::Vec3{f.x, 0, f.z}.normalized();
+    const auto* eyes = body->getComponentInChildren<engine::Camera>();
+    pose.looking = eyes ? eyes->transform().forward() : f;
+    return pose;
+}
+
+std::vector<RoomSeen> Reading::rooms() const {
+    std::vector<RoomSeen> out;
+    const auto* generator = world_.findObjectOfType<mapgen::MapGenerator>(true);
+    if (!generator) return out;
+    for (const auto& room : generator->spawnedRooms) {
+        if (!room) continue;
+        const auto* entry = room->gameObject().getComponentInChildren<world::AmbienceRoom>(true);
+        out.push_back({room->gameObject().tag(), entry ? entry->roomName : room->roomName, room->transform().position()});
+    }
+    return out;
+}
+
+std::vector<DoorSeen> Reading::doors() const {
+    std::vector<DoorSeen> out;
+    const auto records = world_.findObjectsOfType<devices::DoorScript>();
+    for (const devices::DoorScript* record : records) {
+        DoorSeen seen;
+        seen.door = &record->gameObject();
+        seen.at = record->transform().position();
+        seen.opened = record->opened;
+        seen.key = record->key;
+        seen.checkpoint = record->checkpoint || record->checkpoint2;
+        seen.elevator = static_cast<bool>(record->elev);
+        out.push_back(std::move(seen));
+    }
+    for (const devices::testhand* button : world_.findObjectsOfType<devices::testhand>()) {
+        const auto* door = dynamic_cast<const devices::DoorScript*>(button->getDoor());
+        for (DoorSeen& seen : out)
+            if (door && seen.door == &door->gameObject()) seen.buttons.push_back(&button->gameObject());
+    }
+    return out;
+}
+
+engine::NavPath Reading::wayFromTo(engine::Vec3 from, engine::Vec3 to) const { return ways_.find(from, to); }
+
+const engine::GameObject* Reading::handOver() const {
+    const auto* hand = world_.findComponentWithTag<events::TttService>("handsymbol");
+    return hand ? hand->getObjectToFollow() : nullptr;
+}
+
+bool Reading::deathScreenShown() const {
+    const auto* screen = world_.findObjectOfType<frontend::DieScreen>(true);
+    return screen && screen->DS && screen->DS->activeInHierarchy();
+}
+
+std::optional<Ending> Reading::endingHeard() const {
+    if (heard_) return heard_;
+    const auto* audio = world_.system<engine::AudioSystem>();
+    const auto* ears = audio ? audio->backendAs<engine::RecordingAudioBackend>() : nullptr;
+    if (!ears) return std::nullopt;
+    const auto& events = ears->events();
+    for (; heardUpTo_ < events.size(); ++heardUpTo_) {
+        const engine::AudioEvent& e = events[heardUpTo_];
+        if (e.kind != engine::AudioEvent::Kind::Start) continue;
+        if (auto ending = endingToldBy(e.clip)) heard_ = ending;
+    }
+    return heard_;
+}
+
+}  // namespace autoplay
