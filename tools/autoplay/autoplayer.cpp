@@ -19,6 +19,9 @@ namespace {
 
 using engine::text::formatInt;
 
+// Deaths after which a run stops loading and counts as stuck.
+constexpr int kMostDeaths = 12;
+
 }  // namespace
 
 bool setUpWorld(engine::World& world, std::string* error) {
@@ -54,6 +57,44 @@ void Autoplayer::close(std::string line) {
 
 void Autoplayer::stuck(const std::string& reason) { close("stuck at " + doing() + " in room " + sight_.room() + ": " + reason); }
 
+void Autoplayer::note(const std::string& what, const std::string& happened) {
+    trace_ << "frame " << outcome_.frames << "  room " << sight_.room() << "  " << what << ": " << happened << '\n';
+}
+
+bool Autoplayer::afterDeath() {
+    if (!dead_) {
+        dead_ = true;
+        loadAsked_ = false;
+        ++outcome_.deaths;
+        hands_.letGoOfAll();
+        note(doing(), "died: " + sight_.deathMessage());
+    }
+    if (loadAsked_) {
+        if (sight_.deathScreenShown() || !sight_.inPlay()) return true;
+        dead_ = false;
+        note("load the last save from the death screen", "back in play");
+        steps_[current_]->again();
+        stepFrames_ = 0;
+        return true;
+    }
+    if (outcome_.deaths >= kMostDeaths) {
+        stuck("died " + formatInt(outcome_.deaths) + " times");
+        return false;
+    }
+    const auto load = sight_.widgetMiddle("DS/LoadGame");
+    if (!load) {
+        // The button shows only while there is a save to load.
+        if (sight_.shownWidget("DS/Quit")) {
+            stuck("died with no save to load: " + sight_.deathMessage());
+            return false;
+        }
+        return true;
+    }
+    hands_.click(*load);
+    loadAsked_ = true;
+    return true;
+}
+
 bool Autoplayer::think() {
     if (over_) return false;
     if (const auto ending = sight_.endingHeard()) {
@@ -70,6 +111,11 @@ bool Autoplayer::think() {
         stuck("no ending within " + formatInt(options_.maxFrames) + " frames");
         return false;
     }
+    if (dead_ || sight_.deathScreenShown()) {
+        if (!hands_.busy() && !afterDeath()) return false;
+        hands_.feed();
+        return true;
+    }
     // Steps that are done at once hand over to the next in the same frame.
     for (;;) {
         if (current_ >= steps_.size()) {
@@ -84,7 +130,7 @@ bool Autoplayer::think() {
             return false;
         }
         if (p.state == Progress::State::Going) break;
-        trace_ << "frame " << outcome_.frames << "  room " << sight_.room() << "  " << step.what() << ": " << p.note << '\n';
+        note(step.what(), p.note);
         ++current_;
         stepFrames_ = 0;
     }

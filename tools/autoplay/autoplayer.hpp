@@ -49,6 +49,9 @@ public:
 private:
     void close(std::string line);
     void stuck(const std::string& reason);
+    void note(const std::string& what, const std::string& happened);
+    // On the death screen: loads the last save from it, as a player would. False once the run is over.
+    bool afterDeath();
 
     engine::World& world_;
     Options options_;
@@ -58,6 +61,8 @@ private:
     Steps steps_;
     std::size_t current_ = 0;
     long long stepFrames_ = 0;
+    bool dead_ = false;       // the death screen is being dealt with
+    bool loadAsked_ = false;  // its load button was clicked
     Outcome outcome_;
     bool over_ = false;
 };

@@ -1,5 +1,6 @@
 #include "play_steps.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/platform/text.hpp"
 #include "reading.hpp"
+#include "survival.hpp"
 #include "walker.hpp"
 
 namespace autoplay {
@@ -25,6 +27,19 @@ constexpr float kDoorNearWayEnd = 3.5f;
 // Frames without getting nearer than this before the walker counts as held up.
 constexpr int kHeldUpFrames = 200;
 constexpr float kHeldUpDistance = 0.3f;
+// A way that passes this near a door's middle goes through its doorway.
+constexpr float kThroughDoorway = 1.6f;
+// How far before and past a doorway's middle the walker lines up with it.
+constexpr float kDoorwayStep = 1.0f;
+// Within this of a door the way is kept as planned, so the walker goes through in one piece.
+constexpr float kNearDoor = 3.0f;
+// A statue is passed this far to its side.
+constexpr float kPassStatueBy = 1.4f;
+// Heights within this of each other are one floor.
+constexpr float kSameFloor = 2.0f;
+// Walking, the player is held up when it comes no nearer than this to the next corner in that many frames.
+constexpr float kStillWithin = 0.1f;
+constexpr int kStillFrames = 40;
 // Frames a door is given to open after its button was pressed.
 constexpr int kDoorAnswerFrames = 120;
 
@@ -32,6 +47,56 @@ float level(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.z -
 
 std::string where(engine::Vec3 p) {
     return "(" + formatInt(std::lround(p.x)) + ", " + formatInt(std::lround(p.z)) + ")";
+}
+
+// The mesh is cut with the doors away, so a way hugs a doorway's edge where the
+// frame stands: a walker goes through the middle of each doorway on it.
+void throughDoorMiddles(engine::NavPath& way, const std::vector<DoorSeen>& doors) {
+    std::vector<engine::Vec3> out;
+    for (std::size_t i = 0; i + 1 < way.corners.size(); ++i) {
+        const engine::Vec3 a = way.corners[i], b = way.corners[i + 1];
+        out.push_back(a);
+        const engine::Vec3 ab{b.x - a.x, 0, b.z - a.z};
+        const float length2 = ab.x * ab.x + ab.z * ab.z;
+        if (length2 < 1e-4f) continue;
+        std::vector<std::pair<float, engine::Vec3>> middles;
+        for (const DoorSeen& door : doors) {
+            if (std::abs(door.at.y - a.y) > kSameFloor) continue;
+            const float t = ((door.at.x - a.x) * ab.x + (door.at.z - a.z) * ab.z) / length2;
+            if (t <= 0 || t >= 1) continue;
+            const engine::Vec3 onWay{a.x + ab.x * t, a.y, a.z + ab.z * t};
+            if (level(onWay, door.at) >= kThroughDoorway) continue;
+            // In square to the doorway: a step before it and a step past it.
+            const float side = engine::dot(ab, door.across) > 0 ? 1.0f : -1.0f;
+            const engine::Vec3 middle{door.at.x, a.y, door.at.z};
+            middles.push_back({t, middle - door.across * (kDoorwayStep * side)});
+            middles.push_back({t + 1e-4f, middle + door.across * (kDoorwayStep * side)});
+        }
+        std::sort(middles.begin(), middles.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+        for (const auto& m : middles) out.push_back(m.second);
+    }
+    if (!way.corners.empty()) out.push_back(way.corners.back());
+    way.corners = std::move(out);
+}
+
+// Where to head for on the way to a point so as to pass a statue standing on
+// the line at its side, rather than walk into it.
+engine::Vec3 aroundStatues(const Reading& sight, const Pose& pose, engine::Vec3 point) {
+    const engine::Vec3 ab{point.x - pose.position.x, 0, point.z - pose.position.z};
+    const float length = ab.magnitude();
+    if (length < 1e-3f) return point;
+    const engine::Vec3 along = ab * (1 / length);
+    const engine::Vec3 right{along.z, 0, -along.x};
+    for (const CreatureSeen& statue : sight.statues()) {
+        const engine::Vec3 to{statue.at.x - pose.position.x, 0, statue.at.z - pose.position.z};
+        const float ahead = engine::dot(to, along);
+        const float aside = engine::dot(to, right);
+        if (ahead <= 0 || ahead >= length + kPassStatueBy || std::abs(aside) >= kPassStatueBy) continue;
+        // Past it on the side the line already leans to.
+        const float side = aside > 0 ? -1.0f : 1.0f;
+        return {statue.at.x + right.x * side * kPassStatueBy, point.y, statue.at.z + right.z * side * kPassStatueBy};
+    }
+    return point;
 }
 
 // Walks to a room over the navigation mesh, opening the doors on the way with
@@ -43,6 +108,15 @@ public:
 
     std::string what() const override { return purpose_; }
     long long patience() const override { return 6000; }
+    void again() override {
+        way_ = {};
+        replanIn_ = 0;
+        pressedFor_ = 0;
+        door_ = nullptr;
+        closest_ = std::numeric_limits<float>::max();
+        sinceCloser_ = 0;
+        stillFor_ = 0;
+    }
 
     Progress tick(const Reading& sight, Driver& hands) override {
         const auto pose = sight.player();
@@ -55,20 +129,24 @@ public:
             stand(hands);
             return Progress::done("in " + target_->name + ", " + formatInt(doorsOpened_) + " doors opened on the way");
         }
+        if (blinkWhenSafe(sight, *pose, hands)) return Progress::going();
+        watch_ = statueToWatch(sight, *pose);
         if (pressedFor_) return waitForDoor(sight, hands);
         if (heldUp(*pose)) return Progress::stuck("held up at " + where(pose->position) + " on the way to " + target_->name);
-        if (--replanIn_ <= 0 || way_.corners.empty()) {
+        if ((--replanIn_ <= 0 && !nearADoor(sight, *pose)) || way_.corners.empty()) {
             way_ = sight.wayFromTo(pose->position, target_->at);
             replanIn_ = kReplanFrames;
             if (way_.status == engine::NavMeshPathStatus::Invalid)
                 return Progress::stuck("no way to " + target_->name + " on the navigation mesh");
+            throughDoorMiddles(way_, sight.doors());
         }
         while (!way_.corners.empty() && level(way_.corners.front(), pose->position) < kCornerReach)
             way_.corners.erase(way_.corners.begin());
-        if (!way_.corners.empty()) {
-            walkTowards(*pose, way_.corners.front(), hands);
+        if (!way_.corners.empty() && !blocked(*pose)) {
+            walkTowards(*pose, aroundStatues(sight, *pose, way_.corners.front()), hands, watch_);
             return Progress::going();
         }
+        if (!way_.corners.empty()) return openDoorAhead(sight, *pose, hands);
         if (way_.status == engine::NavMeshPathStatus::Complete)
             return Progress::stuck("at the middle of " + target_->name + ", but the game says the room is " + sight.room());
         return openDoorAhead(sight, *pose, hands);
@@ -110,9 +188,9 @@ private:
         const engine::NavPath toButton = sight.wayFromTo(pose.position, at);
         const engine::Vec3 next = toButton.corners.size() > 1 ? toButton.corners[1] : at;
         if (level(next, pose.position) > 0.15f)
-            walkTowards(pose, next, hands);
+            walkTowards(pose, next, hands, watch_);
         else
-            faceTowards(pose, at, hands);
+            stand(hands);
         return Progress::going();
     }
 
@@ -120,6 +198,7 @@ private:
         for (const DoorSeen& d : sight.doors())
             if (d.door == door_ && d.opened) {
                 pressedFor_ = 0;
+                stillFor_ = 0;
                 ++doorsOpened_;
                 way_ = {};
                 return Progress::going();
@@ -127,6 +206,23 @@ private:
         if (--pressedFor_ > 0) return Progress::going();
         stand(hands);
         return Progress::stuck("the door stayed shut when its button was pressed");
+    }
+
+    static bool nearADoor(const Reading& sight, const Pose& pose) {
+        for (const DoorSeen& d : sight.doors())
+            if (level(d.at, pose.position) < kNearDoor) return true;
+        return false;
+    }
+
+    // Walking without coming nearer the next corner: a door the mesh runs through stands shut in the way.
+    bool blocked(const Pose& pose) {
+        const float d = level(pose.position, way_.corners.front());
+        if (d < nearestCorner_ - kStillWithin || level(way_.corners.front(), corner_) > kCornerReach) {
+            nearestCorner_ = d;
+            corner_ = way_.corners.front();
+            stillFor_ = 0;
+        }
+        return ++stillFor_ > kStillFrames;
     }
 
     bool heldUp(const Pose& pose) {
@@ -143,12 +239,16 @@ private:
     Choice choose_;
     std::optional<RoomSeen> target_;
     engine::NavPath way_;
+    std::optional<engine::Vec3> watch_;
     int replanIn_ = 0;
     int pressedFor_ = 0;
     const engine::GameObject* door_ = nullptr;
     int doorsOpened_ = 0;
     float closest_ = std::numeric_limits<float>::max();
     int sinceCloser_ = 0;
+    engine::Vec3 corner_;
+    float nearestCorner_ = std::numeric_limits<float>::max();
+    int stillFor_ = 0;
 };
 
 // The room nearest the start room: the first walk of every game.

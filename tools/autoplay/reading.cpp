@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
 #include "frontend/loading/zev_loading.hpp"
+#include "creatures/zev173_ai.hpp"
 #include "devices/door_script.hpp"
 #include "devices/testhand.hpp"
 #include "engine/render/camera.hpp"
@@ -16,6 +17,7 @@
 #include "frontend/play/die_screen.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
+#include "player/blink.hpp"
 #include "world/room_templates.hpp"
 #include "world/triggers/ambience_room.hpp"
 
@@ -145,6 +147,8 @@ std::vector<DoorSeen> Reading::doors() const {
         DoorSeen seen;
         seen.door = &record->gameObject();
         seen.at = record->transform().position();
+        const engine::Vec3 f = record->transform().forward();
+        seen.across = engine::Vec3{f.x, 0, f.z}.normalized();
         seen.opened = record->opened;
         seen.key = record->key;
         seen.checkpoint = record->checkpoint || record->checkpoint2;
@@ -169,6 +173,20 @@ const engine::GameObject* Reading::handOver() const {
 bool Reading::deathScreenShown() const {
     const auto* screen = world_.findObjectOfType<frontend::DieScreen>(true);
     return screen && screen->DS && screen->DS->activeInHierarchy();
+}
+
+std::string Reading::deathMessage() const { return widgetText("DS/DeathMSG"); }
+
+int Reading::blinkMeter() const {
+    const auto* blink = world_.findObjectOfType<player::Blink>();
+    return blink ? blink->m + 1 : player::Blink::kSegments;
+}
+
+std::vector<CreatureSeen> Reading::statues() const {
+    std::vector<CreatureSeen> out;
+    for (const creatures::ZEV173AI* statue : world_.findObjectsOfType<creatures::ZEV173AI>())
+        if (!statue->captured) out.push_back({statue->transform().position(), statue->seePlayer});
+    return out;
 }
 
 std::optional<Ending> Reading::endingHeard() const {

@@ -35,13 +35,20 @@ struct RoomSeen {
 
 struct DoorSeen {
     const engine::GameObject* door = nullptr;
-    engine::Vec3 at;
+    engine::Vec3 at;      // the middle of its doorway, on the floor
+    engine::Vec3 across;  // level, through the doorway
     bool opened = false;
     int key = 0;  // the keycard level it asks for; 0 for none
     bool checkpoint = false;
     bool elevator = false;
     // Its buttons and card slots; the hand icon shows over one of them.
     std::vector<const engine::GameObject*> buttons;
+};
+
+// A creature as a player sees it, or knows it to be.
+struct CreatureSeen {
+    engine::Vec3 at;
+    bool sightOfPlayer = false;  // nothing stands between it and the player
 };
 
 class Reading {
@@ -85,6 +92,11 @@ public:
     // What the door hand icon shows over: a button, a card slot, a lever.
     const engine::GameObject* handOver() const;
     bool deathScreenShown() const;
+    // What the death screen says killed the player.
+    std::string deathMessage() const;
+    // Segments left on the blink meter: at none the player blinks.
+    int blinkMeter() const;
+    std::vector<CreatureSeen> statues() const;
 
     // ---- the end
     // The ending whose narration the end screen played, once it did.

@@ -28,6 +28,8 @@ public:
     // Looks at the game and, through the driver, acts; called while the driver
     // has nothing left to give.
     virtual Progress tick(const Reading& sight, Driver& hands) = 0;
+    // Starts over, as after a load put the player back where the game was saved.
+    virtual void again() {}
     // Frames it may take before it counts as stuck.
     virtual long long patience() const { return 1500; }
 };
