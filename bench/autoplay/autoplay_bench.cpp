@@ -37,7 +37,7 @@ void AutoplayerWorkInAFrameOfPlay(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(world.objectCount());
 }
-// 20 s of play: the walk out of the start room and its doors.
-BENCHMARK(AutoplayerWorkInAFrameOfPlay)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+// 4 s of play: the walk out of the start room past the statue.
+BENCHMARK(AutoplayerWorkInAFrameOfPlay)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

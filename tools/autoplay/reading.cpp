@@ -1,5 +1,7 @@
 #include "reading.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
 #include "engine/core/world.hpp"
@@ -22,6 +24,59 @@
 #include "world/triggers/ambience_room.hpp"
 
 namespace autoplay {
+
+struct Reading::Found {
+    struct Door {
+        engine::Handle<devices::DoorScript> record;
+        std::vector<engine::Handle<engine::GameObject>> buttons;
+    };
+    // Statues are looked for again now and then: the facility may let out another.
+    static constexpr int kStatueSearchEvery = 100;
+
+    engine::Handle<frontend::ZEVLoading> loading;
+    engine::Handle<world::RoomTemplates> hub;
+    engine::Handle<engine::GameObject> body;
+    engine::Handle<engine::GameObject> handIcon;
+    engine::Handle<frontend::DieScreen> dieScreen;
+    engine::Handle<player::Blink> blink;
+    std::vector<Door> doors;
+    std::vector<engine::Handle<creatures::ZEV173AI>> statues;
+    int statueSearchIn = 0;
+
+    template <class T>
+    T* one(const engine::World& world, engine::Handle<T>& slot) {
+        if (!slot) slot = world.findObjectOfType<T>(true);
+        return slot.get();
+    }
+    engine::GameObject* tagged(const engine::World& world, engine::Handle<engine::GameObject>& slot, const char* tag) {
+        if (!slot) slot = world.findWithTag(tag);
+        return slot.get();
+    }
+    const std::vector<Door>& allDoors(const engine::World& world) {
+        const bool gone = doors.empty() || std::any_of(doors.begin(), doors.end(), [](const Door& d) { return !d.record; });
+        if (!gone) return doors;
+        doors.clear();
+        for (devices::DoorScript* record : world.findObjectsOfType<devices::DoorScript>()) doors.push_back({record, {}});
+        for (devices::testhand* button : world.findObjectsOfType<devices::testhand>()) {
+            const auto* door = dynamic_cast<const devices::DoorScript*>(button->getDoor());
+            for (Door& d : doors)
+                if (door && d.record.get() == door) d.buttons.push_back(&button->gameObject());
+        }
+        return doors;
+    }
+    const std::vector<engine::Handle<creatures::ZEV173AI>>& allStatues(const engine::World& world) {
+        const bool gone = std::any_of(statues.begin(), statues.end(), [](const auto& s) { return !s; });
+        if (gone || --statueSearchIn <= 0) {
+            statues.clear();
+            for (creatures::ZEV173AI* statue : world.findObjectsOfType<creatures::ZEV173AI>()) statues.push_back(statue);
+            statueSearchIn = kStatueSearchEvery;
+        }
+        return statues;
+    }
+};
+
+Reading::Reading(const engine::World& world) : world_(world), ways_(world), found_(std::make_unique<Found>()) {}
+Reading::~Reading() = default;
 
 namespace {
 
@@ -82,12 +137,12 @@ engine::Vec2 Reading::screenSize() const {
 }
 
 bool Reading::loadingWaitsForTap() const {
-    const auto* screen = world_.findObjectOfType<frontend::ZEVLoading>(true);
+    const auto* screen = found_->one(world_, found_->loading);
     return screen && screen->gameObject().activeInHierarchy() && screen->WaitForPlayer;
 }
 
 std::string Reading::loadingFailure() const {
-    const auto* screen = world_.findObjectOfType<frontend::ZEVLoading>(true);
+    const auto* screen = found_->one(world_, found_->loading);
     if (!screen || !screen->failed()) return {};
     const auto i = static_cast<std::size_t>(frontend::ZEVLoading::kStatus);
     const engine::GameObject* status = i < screen->ZEVObjects.size() ? screen->ZEVObjects[i].get() : nullptr;
@@ -96,28 +151,28 @@ std::string Reading::loadingFailure() const {
 }
 
 bool Reading::inPlay() const {
-    const auto* screen = world_.findObjectOfType<frontend::ZEVLoading>(true);
-    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
-    return screen && hub && !screen->failed() && !screen->gameObject().activeInHierarchy() && world_.findWithTag("Player");
+    const auto* screen = found_->one(world_, found_->loading);
+    const auto* hub = found_->one(world_, found_->hub);
+    return screen && hub && !screen->failed() && !screen->gameObject().activeInHierarchy() && found_->tagged(world_, found_->body, "Player");
 }
 
 std::string Reading::room() const {
-    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
+    const auto* hub = found_->one(world_, found_->hub);
     return hub && !hub->roomName.empty() ? hub->roomName : std::string("none");
 }
 
 int Reading::mapSeed() const {
-    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
+    const auto* hub = found_->one(world_, found_->hub);
     return hub ? hub->GeneratorSeed : 0;
 }
 
 bool Reading::introOn() const {
-    const auto* hub = world_.findObjectOfType<world::RoomTemplates>(true);
+    const auto* hub = found_->one(world_, found_->hub);
     return hub && hub->intro;
 }
 
 std::optional<Pose> Reading::player() const {
-    const engine::GameObject* body = world_.findWithTag("Player");
+    const engine::GameObject* body = found_->tagged(world_, found_->body, "Player");
     if (!body) return std::nullopt;
     Pose pose;
     pose.position = body->transform().position();
@@ -142,8 +197,8 @@ std::vector<RoomSeen> Reading::rooms() const {
 
 std::vector<DoorSeen> Reading::doors() const {
     std::vector<DoorSeen> out;
-    const auto records = world_.findObjectsOfType<devices::DoorScript>();
-    for (const devices::DoorScript* record : records) {
+    for (const Found::Door& door : found_->allDoors(world_)) {
+        const devices::DoorScript* record = door.record.get();
         DoorSeen seen;
         seen.door = &record->gameObject();
         seen.at = record->transform().position();
@@ -153,12 +208,9 @@ std::vector<DoorSeen> Reading::doors() const {
         seen.key = record->key;
         seen.checkpoint = record->checkpoint || record->checkpoint2;
         seen.elevator = static_cast<bool>(record->elev);
+        for (const auto& button : door.buttons)
+            if (button) seen.buttons.push_back(button.get());
         out.push_back(std::move(seen));
-    }
-    for (const devices::testhand* button : world_.findObjectsOfType<devices::testhand>()) {
-        const auto* door = dynamic_cast<const devices::DoorScript*>(button->getDoor());
-        for (DoorSeen& seen : out)
-            if (door && seen.door == &door->gameObject()) seen.buttons.push_back(&button->gameObject());
     }
     return out;
 }
@@ -166,26 +218,27 @@ std::vector<DoorSeen> Reading::doors() const {
 engine::NavPath Reading::wayFromTo(engine::Vec3 from, engine::Vec3 to) const { return ways_.find(from, to); }
 
 const engine::GameObject* Reading::handOver() const {
-    const auto* hand = world_.findComponentWithTag<events::TttService>("handsymbol");
+    const engine::GameObject* icon = found_->tagged(world_, found_->handIcon, "handsymbol");
+    const auto* hand = icon ? icon->getComponent<events::TttService>() : nullptr;
     return hand ? hand->getObjectToFollow() : nullptr;
 }
 
 bool Reading::deathScreenShown() const {
-    const auto* screen = world_.findObjectOfType<frontend::DieScreen>(true);
+    const auto* screen = found_->one(world_, found_->dieScreen);
     return screen && screen->DS && screen->DS->activeInHierarchy();
 }
 
 std::string Reading::deathMessage() const { return widgetText("DS/DeathMSG"); }
 
 int Reading::blinkMeter() const {
-    const auto* blink = world_.findObjectOfType<player::Blink>();
+    const auto* blink = found_->one(world_, found_->blink);
     return blink ? blink->m + 1 : player::Blink::kSegments;
 }
 
 std::vector<CreatureSeen> Reading::statues() const {
     std::vector<CreatureSeen> out;
-    for (const creatures::ZEV173AI* statue : world_.findObjectsOfType<creatures::ZEV173AI>())
-        if (!statue->captured) out.push_back({statue->transform().position(), statue->seePlayer});
+    for (const auto& statue : found_->allStatues(world_))
+        if (statue && !statue->captured) out.push_back({statue->transform().position(), statue->seePlayer});
     return out;
 }
 

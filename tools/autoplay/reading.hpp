@@ -4,6 +4,7 @@
 // and never writes: it holds the world as const and hands out values and const
 // objects only. Everything the autoplayer does goes through the input driver.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,8 @@ struct CreatureSeen {
 
 class Reading {
 public:
-    explicit Reading(const engine::World& world) : world_(world), ways_(world) {}
+    explicit Reading(const engine::World& world);
+    ~Reading();
 
     std::string scene() const;
 
@@ -103,8 +105,13 @@ public:
     std::optional<Ending> endingHeard() const;
 
 private:
+    struct Found;
+
     const engine::World& world_;
     mutable engine::NavPathFinder ways_;
+    // What it found in the world, kept while it lasts: a search goes over every
+    // component, and the autoplayer reads every frame.
+    std::unique_ptr<Found> found_;
     // How far through the heard sounds the search for a narration has come.
     mutable std::size_t heardUpTo_ = 0;
     mutable std::optional<Ending> heard_;
