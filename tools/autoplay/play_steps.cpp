@@ -8,7 +8,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/platform/text.hpp"
+#include "buttons.hpp"
 #include "reading.hpp"
+#include "save_step.hpp"
 #include "survival.hpp"
 #include "walker.hpp"
 
@@ -35,6 +37,8 @@ constexpr float kDoorwayStep = 1.0f;
 constexpr float kNearDoor = 3.0f;
 // A statue is passed this far to its side.
 constexpr float kPassStatueBy = 1.4f;
+// The open door nearer than this is the one just walked through.
+constexpr float kDoorBehindWithin = 6.0f;
 // Heights within this of each other are one floor.
 constexpr float kSameFloor = 2.0f;
 // Walking, the player is held up when it comes no nearer than this to the next corner in that many frames.
@@ -125,10 +129,8 @@ public:
             target_ = choose_(sight);
             if (!target_) return Progress::stuck("no room to go to");
         }
-        if (sight.room() == target_->name) {
-            stand(hands);
-            return Progress::done("in " + target_->name + ", " + formatInt(doorsOpened_) + " doors opened on the way");
-        }
+        // In, and clear of the doorway it came through.
+        if (sight.room() == target_->name && !nearADoor(sight, *pose)) return arrived(hands);
         if (blinkWhenSafe(sight, *pose, hands)) return Progress::going();
         watch_ = statueToWatch(sight, *pose);
         if (pressedFor_) return waitForDoor(sight, hands);
@@ -147,12 +149,18 @@ public:
             return Progress::going();
         }
         if (!way_.corners.empty()) return openDoorAhead(sight, *pose, hands);
+        if (way_.status == engine::NavMeshPathStatus::Complete && sight.room() == target_->name) return arrived(hands);
         if (way_.status == engine::NavMeshPathStatus::Complete)
             return Progress::stuck("at the middle of " + target_->name + ", but the game says the room is " + sight.room());
         return openDoorAhead(sight, *pose, hands);
     }
 
 private:
+    Progress arrived(Driver& hands) {
+        stand(hands);
+        return Progress::done("in " + target_->name + ", " + formatInt(doorsOpened_) + " doors opened on the way");
+    }
+
     // At the end of a way that stops short: the closed door there, by its nearest button.
     Progress openDoorAhead(const Reading& sight, const Pose& pose, Driver& hands) {
         const DoorSeen* door = nullptr;
@@ -166,31 +174,12 @@ private:
         if (!door) return Progress::stuck("the way to " + target_->name + " stops at " + where(pose.position) + " with no door there");
         if (door->key > 0)
             return Progress::stuck("the door at " + where(door->at) + " asks for keycard " + formatInt(door->key));
-        const engine::GameObject* button = nullptr;
-        float nearest = std::numeric_limits<float>::max();
-        for (const engine::GameObject* b : door->buttons) {
-            const float d = engine::distance(b->transform().position(), pose.position);
-            if (d < nearest) {
-                nearest = d;
-                button = b;
-            }
-        }
+        const engine::GameObject* button = nearestButton(*door, pose);
         if (!button) return Progress::stuck("the door at " + where(door->at) + " has no button");
-        if (sight.handOver() == button) {
-            stand(hands);
-            hands.press(engine::KeyCode::E);
+        if (reachAndPress(sight, pose, *button, hands, watch_)) {
             pressedFor_ = kDoorAnswerFrames;
             door_ = door->door;
-            return Progress::going();
         }
-        // Up to the button: the hand shows once the player stands close enough.
-        const engine::Vec3 at = button->transform().position();
-        const engine::NavPath toButton = sight.wayFromTo(pose.position, at);
-        const engine::Vec3 next = toButton.corners.size() > 1 ? toButton.corners[1] : at;
-        if (level(next, pose.position) > 0.15f)
-            walkTowards(pose, next, hands, watch_);
-        else
-            stand(hands);
         return Progress::going();
     }
 
@@ -251,6 +240,66 @@ private:
     int stillFor_ = 0;
 };
 
+// How far a point lies from the stretch between two others, level.
+float offLine(engine::Vec3 a, engine::Vec3 b, engine::Vec3 p) {
+    const engine::Vec3 ab{b.x - a.x, 0, b.z - a.z};
+    const float length2 = ab.x * ab.x + ab.z * ab.z;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / length2, 0.0f, 1.0f) : 0.0f;
+    return level({a.x + ab.x * t, 0, a.z + ab.z * t}, p);
+}
+
+// Shuts the door just walked through, from this side, so that what waits
+// behind it loses sight of the player.
+class ShutTheDoorBehind : public Step {
+public:
+    std::string what() const override { return "shut the door behind"; }
+    void again() override { *this = ShutTheDoorBehind(); }
+
+    Progress tick(const Reading& sight, Driver& hands) override {
+        const auto pose = sight.player();
+        if (!pose) return Progress::going();
+        const auto doors = sight.doors();
+        if (!door_) {
+            // The one between the player and the statue, if the statue is about; else the nearest.
+            const auto statues = sight.statues();
+            float best = std::numeric_limits<float>::max();
+            for (const DoorSeen& d : doors) {
+                if (!d.opened || d.elevator || d.checkpoint || level(d.at, pose->position) > kDoorBehindWithin) continue;
+                const float off = statues.empty() ? level(d.at, pose->position) : offLine(pose->position, statues.front().at, d.at);
+                if (off < best) {
+                    best = off;
+                    door_ = d.door;
+                }
+            }
+            if (!door_) return Progress::done("no open door behind");
+        }
+        for (const DoorSeen& d : doors) {
+            if (d.door != door_) continue;
+            if (!d.opened) {
+                stand(hands);
+                return Progress::done("shut");
+            }
+            if (waitFor_ > 0 && --waitFor_ > 0) return Progress::going();
+            // A door that has just moved takes no press for a moment: press again.
+            if (presses_ >= kMostPresses) return Progress::stuck("the door stayed open when its button was pressed");
+            const engine::GameObject* button = nearestButton(d, *pose);
+            if (!button) return Progress::done("the door has no button");
+            if (reachAndPress(sight, *pose, *button, hands, statueToWatch(sight, *pose))) {
+                waitFor_ = kDoorAnswerFrames;
+                ++presses_;
+            }
+            return Progress::going();
+        }
+        return Progress::stuck("the door is gone");
+    }
+
+private:
+    static constexpr int kMostPresses = 3;
+    const engine::GameObject* door_ = nullptr;
+    int waitFor_ = 0;
+    int presses_ = 0;
+};
+
 // The room nearest the start room: the first walk of every game.
 std::optional<RoomSeen> nextToTheStart(const Reading& sight) {
     const auto pose = sight.player();
@@ -283,6 +332,8 @@ private:
 Steps routeSteps(Ending ending) {
     Steps steps;
     steps.push_back(std::make_unique<GoToRoom>("walk out of the start room", &nextToTheStart));
+    steps.push_back(std::make_unique<ShutTheDoorBehind>());
+    steps.push_back(saveFromThePauseMenu());
     steps.push_back(std::make_unique<Unplanned>(ending));
     return steps;
 }

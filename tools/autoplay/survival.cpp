@@ -30,10 +30,14 @@ std::optional<engine::Vec3> statueToWatch(const Reading& sight, const Pose& pose
     return nearest;
 }
 
-bool blinkWhenSafe(const Reading& sight, const Pose& pose, Driver& hands) {
-    if (sight.blinkMeter() > kBlinkAt) return false;
+bool statueCouldReach(const Reading& sight, const Pose& pose) {
     for (const CreatureSeen& statue : sight.statues())
-        if (statue.sightOfPlayer && engine::distance(statue.at, pose.position) < kBlinkSafeBeyond) return false;
+        if (statue.sightOfPlayer && engine::distance(statue.at, pose.position) < kBlinkSafeBeyond) return true;
+    return false;
+}
+
+bool blinkWhenSafe(const Reading& sight, const Pose& pose, Driver& hands) {
+    if (sight.blinkMeter() > kBlinkAt || statueCouldReach(sight, pose)) return false;
     hands.press(engine::KeyCode::Space);
     return true;
 }

@@ -15,6 +15,9 @@ struct Pose;
 // between it and the player.
 std::optional<engine::Vec3> statueToWatch(const Reading& sight, const Pose& pose);
 
+// A statue near enough to reach the player during a blink, with nothing between them.
+bool statueCouldReach(const Reading& sight, const Pose& pose);
+
 // Blinks before the meter runs out, at a moment when no statue could reach the
 // player during the blink; true when it blinked.
 bool blinkWhenSafe(const Reading& sight, const Pose& pose, Driver& hands);
