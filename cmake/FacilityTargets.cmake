@@ -10,13 +10,15 @@ function(facility_library)
 endfunction()
 
 # facility_test(NAME <target> LINKS <targets...> [DRAWS]): every .cpp in the calling folder, one
-# GoogleTest binary. DRAWS: the binary renders through the software GL driver, whose own leaks are skipped.
+# GoogleTest binary. DRAWS: the binary renders through the software GL driver, whose own leaks are skipped;
+# its tests carry the label "draws".
 function(facility_test)
   cmake_parse_arguments(ARG "DRAWS" "NAME" "LINKS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${ARG_NAME} ${sources})
   if(ARG_DRAWS)
     target_sources(${ARG_NAME} PRIVATE $<TARGET_OBJECTS:facility_software_gl_leaks>)
+    list(APPEND ARG_LABELS draws)
   endif()
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} facility_test_main GTest::gtest GTest::gmock)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -2,10 +2,13 @@
 // few blocks of framebuffers it has deleted (one more when pixels are read back
 // after a full facility frame). They are the driver's, not ours, and would fail
 // every run under the leak checker; binaries that never draw keep the full check.
+// Each rule names a module, not a function: a machine without a symbolizer (or
+// without the C library's debug symbols) knows a frame only by its module.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\n"
-           // Held from thread-local storage, which the checker leaves unscanned below.
-           "leak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:libSDL2\nleak:libcrypto.so\n";
+           // The dynamic loader's blocks for the driver's libraries, held from
+           // thread-local storage, which the checker leaves unscanned below.
+           "leak:ld-linux-x86-64.so.2\nleak:libSDL2\nleak:libcrypto.so\n";
 }
 // The driver's threads keep dynamic thread-local blocks that the leak checker's
 // thread scan cannot always walk (it stops with "Tracer caught signal 11" after
