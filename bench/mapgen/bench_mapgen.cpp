@@ -11,10 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "content/lookup/load_files.hpp"
 #include "testkit/devices/door_fixture.hpp"
 #include "engine/platform/log.hpp"
 #include "mapgen/doors/door_spawner.hpp"
 #include "testkit/mapgen/synthetic_facility.hpp"
+#include "world/room_templates.hpp"
 
 namespace {
 
@@ -24,6 +26,10 @@ struct Scene {
     mapgen::synthetic::SyntheticFacility facility;
     mapgen::DoorSpawner* spawner;
     Scene() {
+        // The two objects every door and spawner asks for in the game, so their lookups find what
+        // they find there.
+        facility.world.createObject("Rooms").addComponent<world::RoomTemplates>();
+        facility.world.createObject("LoadFiles").addComponent<content::LoadFiles>();
         spawner = &facility.world.createObject("Loading screen").addComponent<mapgen::DoorSpawner>();
         spawner->Door1 = devices::fixture::doorTemplate("Door1");
         spawner->Door2 = devices::fixture::doorTemplate("Door2");

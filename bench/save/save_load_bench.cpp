@@ -2,26 +2,14 @@
 // the atomic write), and the full load from the file to play, beyond its fixed three-second wait.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "engine/platform/data_folder.hpp"
 #include "engine/platform/log.hpp"
 #include "frontend/facility_run.hpp"  // tests/frontend
 #include "save/game/save_load.hpp"
+#include "testkit/customrooms/data_folder_scope.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct BenchFolder {
-    fs::path path = fs::temp_directory_path() / "facility-bench-save";
-    BenchFolder() {
-        fs::remove_all(path);
-        engine::DataFolder::set(path);
-    }
-    ~BenchFolder() { fs::remove_all(path); }
-};
 
 std::unique_ptr<frontendtest::FacilityRun> gameInPlay(benchmark::State& state) {
     auto game = std::make_unique<frontendtest::FacilityRun>();
@@ -38,7 +26,7 @@ save::SaveLoad& saveOf(frontendtest::FacilityRun& game) { return *game.world.fin
 
 void SaveAWholeGame(benchmark::State& state) {
     engine::QuietStderr quiet;
-    BenchFolder folder;
+    testkit::DataFolderScope folder("facility-bench-save");  // one per run, so two runs never share it
     auto game = gameInPlay(state);
     for (auto _ : state)
         if (!saveOf(*game).Save()) state.SkipWithError("the game was not saved");
@@ -46,10 +34,19 @@ void SaveAWholeGame(benchmark::State& state) {
 }
 BENCHMARK(SaveAWholeGame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Gathering alone: every subsystem's holders found and read into the record.
+void GatherTheRecord(benchmark::State& state) {
+    engine::QuietStderr quiet;
+    testkit::DataFolderScope folder("facility-bench-save");
+    auto game = gameInPlay(state);
+    for (auto _ : state) benchmark::DoNotOptimize(saveOf(*game).record());
+}
+BENCHMARK(GatherTheRecord)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // From LoadGame to the controls back on, less the rebuild's fixed wait.
 void LoadAWholeGameToPlay(benchmark::State& state) {
     engine::QuietStderr quiet;
-    BenchFolder folder;
+    testkit::DataFolderScope folder("facility-bench-save");  // one per run, so two runs never share it
     auto game = gameInPlay(state);
     saveOf(*game).Save();
     for (auto _ : state) {
