@@ -159,6 +159,11 @@ void DoorScript::showShut(const engine::AudioClipPtr& clip) {
     if (anim) anim->play(kCloseState);
 }
 
+bool DoorScript::isShut() const {
+    // A door whose clip has not run to its end may still show a gap.
+    return !opened && anim && anim->currentState() == kCloseState && anim->normalizedTime() >= 1.0f;
+}
+
 void DoorScript::oneShot(const engine::AudioClipPtr& clip) {
     if (!clip) return;
     if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);

@@ -85,6 +85,7 @@ public:
     void setDoorGeneration(bool value) override { DoorGeneration = value; }
     void setZev079close(bool value) override { zev079close = value; }
     bool IsOpened() const { return opened; }
+    bool isShut() const override;
     void PlayRoom2pdHorror();
     // The squad's opening (it sets its own siren first) and a creature's: both
     // open the door for a while, whatever its card and cool-down.

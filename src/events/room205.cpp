@@ -7,6 +7,7 @@
 #include "engine/anim/animation.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/providers.hpp"
+#include "engine/render/render_settings.hpp"
 #include "events/chamber_parts.hpp"
 #include "frontend/api/frontend_services.hpp"
 #include "player/api/player_services.hpp"
@@ -57,9 +58,23 @@ void room205::runTickNow() {
     CycleTick();
 }
 
-void room205::onEnable() { runTickNow(); }
+// The chamber's figures are seen by their shadows: the scene's shadows are on
+// while it is active, off again once it is not.
+void room205::onEnable() {
+    runTickNow();
+    if (auto* render = world().system<engine::RenderSettings>()) {
+        render->shadows = engine::ShadowKinds::All;
+        render->shadowDistance = kShadowDistance;
+    }
+}
 
-void room205::onDisable() { cancelInvoke("CycleTick"); }
+void room205::onDisable() {
+    cancelInvoke("CycleTick");
+    if (auto* render = world().system<engine::RenderSettings>()) {
+        render->shadows = engine::ShadowKinds::Off;
+        render->shadowDistance = 0;
+    }
+}
 
 void room205::start() {
     if (!Objects.empty() && !object(kDoor) && doorPoint)

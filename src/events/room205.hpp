@@ -25,6 +25,7 @@ public:
 
     static constexpr float kTick = 0.5f;
     static constexpr int kEntered = 66, kDark = 67, kLastCycleState = 64;
+    static constexpr float kShadowDistance = 20.0f;  // while the chamber is active
     static constexpr const char* kDeathText =
         "The ZEV-205 cycle seems to have resumed its normal course after the anomalies observed during [REDACTED]. The body "
         "of subject D-9341 was discovered inside the chamber. The subject exhibits signs of blunt force trauma typical for "

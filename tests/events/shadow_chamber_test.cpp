@@ -5,6 +5,7 @@
 #include "engine/anim/animation.hpp"
 #include "engine/physics/collider.hpp"
 #include "event_scene.hpp"
+#include "engine/render/render_settings.hpp"
 #include "events/room205.hpp"
 
 namespace {
@@ -117,6 +118,18 @@ TEST(ShadowChamber, TheDarkSparesADeadPlayerAndOneWhoHasLeft) {
         c.world.runFor(20);
         EXPECT_EQ(c.health->Injuries, 0);
     }
+}
+
+TEST(ShadowChamber, TheScenesShadowsAreOnOnlyWhileTheChamberIsActive) {
+    ShadowChamber c;
+    auto& render = c.world.addSystem<engine::RenderSettings>();
+    render.shadows = engine::ShadowKinds::Hard;
+    c.room->setActive(false);  // the culling takes the room away
+    EXPECT_EQ(render.shadows, engine::ShadowKinds::Off);
+    EXPECT_EQ(render.shadowDistance, 0);
+    c.room->setActive(true);
+    EXPECT_EQ(render.shadows, engine::ShadowKinds::All);
+    EXPECT_EQ(render.shadowDistance, 20);
 }
 
 TEST(ShadowChamber, ARestoredChamberShowsWhatItsStepHasBroughtIn) {

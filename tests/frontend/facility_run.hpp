@@ -94,6 +94,25 @@ struct FacilityRun {
 
     engine::GameObject* player() const { return world.findWithTag("Player"); }
 
+    // The nearest door straight ahead of the player (the one at the end of the start corridor), or none.
+    devices::DoorScript* doorAhead() const {
+        const engine::GameObject* p = player();
+        if (!p) return nullptr;
+        const engine::Vec3 at = p->transform().position();
+        const engine::Vec3 ahead = p->transform().forward();
+        devices::DoorScript* best = nullptr;
+        float bestDistance = 1e9f;
+        for (devices::DoorScript* door : world.findObjectsOfType<devices::DoorScript>()) {
+            engine::Vec3 to = door->transform().position() - at;
+            to.y = 0;
+            const float d = to.magnitude();
+            if (d < 1.0f || engine::dot(to / d, ahead) < 0.9f || d >= bestDistance) continue;
+            best = door;
+            bestDistance = d;
+        }
+        return best;
+    }
+
     // For runs about other things than the statue: it waits in the start
     // corridor and would otherwise hunt the player they walk.
     void holdTheStatue() const {

@@ -377,3 +377,29 @@ TEST_F(PlayRender, TheOpenInventoryShowsItsItemsAndADocumentItsWriting) {
     EXPECT_GT(page.mean, 170.0f) << "paper";
     EXPECT_GT(page.dark, 0.02f) << "writing";
 }
+
+TEST_F(PlayRender, TheDoorAtTheEndOfTheStartCorridorHidesTheRoomsBehindItWhileItIsShut) {
+    game->startUp();
+    ASSERT_TRUE(game->startNewGame("doors", "42"));
+    game->waitForTap();
+    game->tap();
+    game->holdTheStatue();
+    game->world.runFor(1.0);
+    devices::DoorScript* door = game->doorAhead();
+    ASSERT_NE(door, nullptr);
+    if (door->opened) door->UseDoor(true);
+    game->world.runFor(2.0);
+    const Picture shut = frame();
+    save(shut, "frontend_start_door_shut");
+    const engine::RenderStats closed = renderer->stats();
+    EXPECT_GT(closed.roomsSeen, 0) << "the player stands in a room";
+    EXPECT_GT(closed.objectsHidden, 0);
+
+    door->UseDoor(true);
+    game->world.runFor(2.0);
+    save(frame(), "frontend_start_door_open");
+    const engine::RenderStats open = renderer->stats();
+    EXPECT_GT(open.roomsSeen, closed.roomsSeen) << "the room beyond the door is seen";
+    EXPECT_LT(open.objectsHidden, closed.objectsHidden);
+    EXPECT_GT(open.objectsDrawn, closed.objectsDrawn);
+}

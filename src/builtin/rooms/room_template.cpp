@@ -152,6 +152,8 @@ void addLamps(engine::GameObject& root, const RoomModel& model) {
         light.color = lamp.desc.color;
         light.intensity = lamp.desc.intensity;
         light.range = lamp.desc.range;
+        // A ceiling lamp throws what stands under it on the floor, when the scene has shadows on.
+        light.shadows = engine::LightShadows::Soft;
         // The flare flickers like a tired tube; the culling switches both off far from the player.
         glow.addComponent<engine::LensFlare>().color = lamp.desc.color;
         glow.addComponent<world::LightFlares>();

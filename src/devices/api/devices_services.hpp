@@ -29,6 +29,8 @@ public:
     virtual void setZev079close(bool value) = 0;
     // Runs the door's duplicate check a second later.
     virtual void CDG() = 0;
+    // Closed with its leaves come to rest: nothing is seen through it.
+    virtual bool isShut() const = 0;
 };
 
 // A push button or keycard slot that the on-screen hand can point at.

@@ -15,9 +15,13 @@ namespace engine {
     X(PFNGLBLENDFUNCPROC, BlendFunc)                              \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                              \
     X(PFNGLDEPTHMASKPROC, DepthMask)                              \
+    X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                      \
+    X(PFNGLDRAWBUFFERPROC, DrawBuffer)                            \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                            \
     X(PFNGLCULLFACEPROC, CullFace)                                \
     X(PFNGLFRONTFACEPROC, FrontFace)                              \
     X(PFNGLVIEWPORTPROC, Viewport)                                \
+    X(PFNGLSCISSORPROC, Scissor)                                  \
     X(PFNGLCLEARCOLORPROC, ClearColor)                            \
     X(PFNGLCLEARPROC, Clear)                                      \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                  \
@@ -47,6 +51,8 @@ namespace engine {
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)            \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                              \
     X(PFNGLUNIFORM1FPROC, Uniform1f)                              \
+    X(PFNGLUNIFORM1IVPROC, Uniform1iv)                            \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                              \
     X(PFNGLUNIFORM3FPROC, Uniform3f)                              \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                              \
     X(PFNGLUNIFORM4FVPROC, Uniform4fv)                            \

@@ -18,6 +18,7 @@ public:
     // Compiles and links; false with the compiler's words on failure.
     bool build(const char* vertexSource, const char* fragmentSource, std::string* error);
     void use() const { gl.UseProgram(id_); }
+    bool linked() const { return id_ != 0; }
     GLint uniform(const char* name);
 
     void set(const char* name, int v) { gl.Uniform1i(uniform(name), v); }

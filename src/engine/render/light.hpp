@@ -7,6 +7,8 @@
 namespace engine {
 
 enum class LightType { Spot, Directional, Point };
+// Soft shadows are drawn hard while the scene allows only hard ones.
+enum class LightShadows { None, Hard, Soft };
 
 // Lights the meshes within its range; a directional light lights everything
 // along the object's forward axis. The renderer picks the strongest few
@@ -18,6 +20,9 @@ public:
     float intensity = 1.0f;
     float range = 10.0f;
     float spotAngle = 30.0f;  // full cone angle, degrees
+    // Spot lights shadow their cone, point lights what lies below them (lamps
+    // hang from ceilings); directional lights cast none.
+    LightShadows shadows = LightShadows::None;
 
     void awake() override;
     void onDestroy() override;

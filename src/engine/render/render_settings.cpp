@@ -28,4 +28,19 @@ int RenderSettings::lightsPerObject() const {
     return kLights[std::clamp(qualityLevel, 0, 4)];
 }
 
+int RenderSettings::shadowMapBudget() const {
+    constexpr int kMaps[5] = {0, 1, 2, 3, 4};
+    return kMaps[std::clamp(qualityLevel, 0, 4)];
+}
+
+float RenderSettings::renderScale() const {
+    constexpr float kScales[5] = {0.5f, 0.5f, 0.5f, 0.75f, 1.0f};
+    return kScales[std::clamp(qualityLevel, 0, 4)];
+}
+
+int RenderSettings::shadowMapSize() const {
+    constexpr int kSizes[5] = {0, 256, 256, 512, 512};
+    return kSizes[std::clamp(qualityLevel, 0, 4)];
+}
+
 }  // namespace engine

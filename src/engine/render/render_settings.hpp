@@ -9,6 +9,9 @@ namespace engine {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
+// Which of the lamps' shadows are drawn: none, only hard ones, or hard and soft.
+enum class ShadowKinds { Off, Hard, All };
+
 class RenderSettings : public System {
 public:
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
@@ -28,9 +31,21 @@ public:
     // Off: cameras skip their motion blur, vignette and colour curves.
     bool cameraEffects = true;
     // The player's quality choice, 0 (very low) to 4 (very high): how many
-    // lights shade each object.
+    // lights shade each object, and how many lamps cast shadows and how fine.
     int qualityLevel = 4;
     int lightsPerObject() const;
+    // Lamps casting shadows at once, the nearest first; none at the lowest level.
+    int shadowMapBudget() const;
+    // Width and height in texels of each lamp's shadow map.
+    int shadowMapSize() const;
+    // The share of the window's width and height the scene is drawn at before
+    // it is stretched onto the window (the interface is always drawn sharp).
+    float renderScale() const;
+
+    // The scene-wide switch over the lamps' shadows, and how far from the eye
+    // a lamp may stand and still cast them.
+    ShadowKinds shadows = ShadowKinds::All;
+    float shadowDistance = 20.0f;
 
     // How much fog hides a point at this distance from the eye: 0 clear, 1 all fog.
     float fogAmount(float distance) const;

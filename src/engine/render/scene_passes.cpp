@@ -20,9 +20,11 @@ struct MeshDraw {
     const GpuMesh* mesh;
     const Material* material;
     std::uint32_t first, count;
-    float distance;
-    int lightSet;  // index of the object's first light in the frame's light picks
+    float distance;  // from the eye to the box's centre
+    float nearest;   // from the eye to the box
+    int lightSet;    // index of the object's first light in the frame's light picks
     int lightCount;
+    int shadowed;    // of its lights, the first this many cast shadows
 };
 
 struct SpriteDraw {
@@ -46,6 +48,29 @@ std::array<float, 9> normalMatrix(const Mat4& model) {
     Mat4 inv = model.inverse();
     return {inv.at(0, 0), inv.at(0, 1), inv.at(0, 2), inv.at(1, 0), inv.at(1, 1),
             inv.at(1, 2), inv.at(2, 0), inv.at(2, 1), inv.at(2, 2)};
+}
+
+// What the lit program takes of a light, in one form for every type: a
+// directional light is a point far back along its beam with no end to its
+// reach, and a point light a spot whose cone takes in every direction.
+void lightUniforms(const FrameLight& l, float position[4], float direction[4], float colour[4]) {
+    constexpr float kFarAway = 1e6f;
+    const Light& light = *l.light;
+    const bool spot = light.type == LightType::Spot, directional = light.type == LightType::Directional;
+    const Vec3 at = directional ? l.direction * -kFarAway : l.position;
+    float outer = -3.0f, edgeEnd = -2.0f;
+    if (spot) {
+        outer = std::cos(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad);
+        edgeEnd = outer + (1.0f - outer) * 0.25f;
+    }
+    const float inverseRangeSquared = directional || l.range <= 0 ? 0.0f : 1.0f / (l.range * l.range);
+    const float p[4] = {at.x, at.y, at.z, edgeEnd};
+    const float d[4] = {l.direction.x, l.direction.y, l.direction.z, outer};
+    const float c[4] = {light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity,
+                        inverseRangeSquared};
+    std::copy(p, p + 4, position);
+    std::copy(d, d + 4, direction);
+    std::copy(c, c + 4, colour);
 }
 
 void pushQuad(std::vector<BillboardVertex>& out, const Vec3 corner[4], const Vec2 uv[4], Color c) {
@@ -107,6 +132,10 @@ void SceneRenderer::Impl::drawMeshesAndSprites(const View& view, Visibility& vis
             ++stats.objectsCulled;
             continue;
         }
+        if (!view.rooms.sees(*r, box)) {
+            ++stats.objectsHidden;
+            continue;
+        }
         float dist = distance(box.center, view.eye);
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r)) {
             sprites.push_back({sprite, dist});
@@ -134,8 +163,13 @@ void SceneRenderer::Impl::drawMeshesAndSprites(const View& view, Visibility& vis
                               [&](const FrameLight* a, const FrameLight* b) { return score(a) > score(b); });
             candidates.resize(static_cast<std::size_t>(lights));
         }
+        // Lamps with shadow maps first: the lit program shadows the first few.
+        const auto unshadowedFrom = std::stable_partition(candidates.begin(), candidates.end(),
+                                                          [](const FrameLight* l) { return l->shadow >= 0; });
+        const int shadowed = std::min(static_cast<int>(unshadowedFrom - candidates.begin()), shaders::kMaxShadowMaps);
         int lightSet = static_cast<int>(picks.size());
         picks.insert(picks.end(), candidates.begin(), candidates.end());
+        const float nearest = distanceToBox(box, view.eye);
 
         const Mesh& mesh = **meshPtr;
         for (std::size_t i = 0; i < mesh.subMeshCount(); ++i) {
@@ -148,35 +182,55 @@ void SceneRenderer::Impl::drawMeshesAndSprites(const View& view, Visibility& vis
                 const MaterialPtr& m = r->materials[std::min(i, r->materials.size() - 1)];
                 if (m) material = m.get();
             }
-            MeshDraw d{r, gpu, material, sub.firstIndex, count, dist, lightSet, static_cast<int>(candidates.size())};
+            MeshDraw d{r, gpu, material, sub.firstIndex, count, dist, nearest, lightSet, static_cast<int>(candidates.size()),
+                       shadowed};
             (material->color.a < 0.999f ? blended : opaque).push_back(d);
         }
     }
 
-    // Opaque: grouped by material, then mesh, so state changes stay few.
+    // Opaque near to far: what is hidden behind nearer surfaces is never shaded.
     std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        if (a.nearest != b.nearest) return a.nearest < b.nearest;
         return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
     });
     std::sort(blended.begin(), blended.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
 
-    lit.use();
-    gl.UniformMatrix4fv(litAt.viewProjection, 1, GL_FALSE, view.viewProjection.m);
-    gl.Uniform3f(litAt.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
-    gl.Uniform3f(litAt.eye, view.eye.x, view.eye.y, view.eye.z);
-    gl.Uniform1i(litAt.mainTex, 0);
-    setFog(lit, view, settings);
+    ++viewSerial;
+    useShadows();
     gl.ActiveTexture(GL_TEXTURE0);
 
+    LitVariant* program = nullptr;
     const Material* boundMaterial = nullptr;
     const GpuMesh* boundMesh = nullptr;
     const Renderer* placed = nullptr;
     auto drawList = [&](const std::vector<MeshDraw>& list) {
         for (const MeshDraw& d : list) {
+            LitVariant* wanted = litVariant(d.lightCount, d.shadowed);
+            if (!wanted) continue;
+            if (wanted != program) {
+                program = wanted;
+                program->program.use();
+                // A program keeps its own uniforms: what the last one was given is given again.
+                boundMaterial = nullptr;
+                placed = nullptr;
+                if (program->view != viewSerial) {
+                    program->view = viewSerial;
+                    GlProgram& p = program->program;
+                    p.set("uViewProjection", view.viewProjection);
+                    p.setRgb("uAmbient", settings.ambientLight);
+                    p.set("uEye", view.eye);
+                    p.set("uMainTex", 0);
+                    p.set("uShadowMap", 2);
+                    gl.Uniform2f(p.uniform("uShadowAtlasSize"), static_cast<float>(std::max(shadowAtlas.tiles * shadowAtlas.tileSize, 1)),
+                                 static_cast<float>(std::max(shadowAtlas.tileSize, 1)));
+                    setFog(p, view, settings);
+                }
+            }
             if (d.material != boundMaterial) {
                 boundMaterial = d.material;
                 const Color& c = d.material->color;
-                gl.Uniform4f(litAt.color, c.r, c.g, c.b, c.a);
-                gl.Uniform3f(litAt.emission, d.material->emission.r, d.material->emission.g, d.material->emission.b);
+                gl.Uniform4f(program->color, c.r, c.g, c.b, c.a);
+                gl.Uniform3f(program->emission, d.material->emission.r, d.material->emission.g, d.material->emission.b);
                 gl.BindTexture(GL_TEXTURE_2D, cache.texture(d.material->mainTexture));
             }
             if (d.mesh != boundMesh) {
@@ -187,26 +241,23 @@ void SceneRenderer::Impl::drawMeshesAndSprites(const View& view, Visibility& vis
                 placed = d.renderer;
                 Mat4 model = d.renderer->transform().localToWorld();
                 auto n = normalMatrix(model);
-                gl.UniformMatrix4fv(litAt.model, 1, GL_FALSE, model.m);
-                gl.UniformMatrix3fv(litAt.normalMatrix, 1, GL_FALSE, n.data());
+                gl.UniformMatrix4fv(program->model, 1, GL_FALSE, model.m);
+                gl.UniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, n.data());
                 float pos[kMaxLights * 4], dir[kMaxLights * 4], col[kMaxLights * 4];
+                float shadowMatrices[shaders::kMaxShadowMaps * 16], shadowTiles[shaders::kMaxShadowMaps * 4];
                 for (int i = 0; i < d.lightCount; ++i) {
                     const FrameLight& l = *picks[static_cast<std::size_t>(d.lightSet + i)];
-                    float type = l.light->type == LightType::Point ? 0.0f : l.light->type == LightType::Spot ? 1.0f : 2.0f;
-                    float cosHalf = std::cos(std::clamp(l.light->spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad);
-                    const float p[4] = {l.position.x, l.position.y, l.position.z, type};
-                    const float q[4] = {l.direction.x, l.direction.y, l.direction.z, cosHalf};
-                    const float c[4] = {l.light->color.r * l.light->intensity, l.light->color.g * l.light->intensity,
-                                        l.light->color.b * l.light->intensity, l.range};
-                    std::copy(p, p + 4, pos + 4 * i);
-                    std::copy(q, q + 4, dir + 4 * i);
-                    std::copy(c, c + 4, col + 4 * i);
+                    lightUniforms(l, pos + 4 * i, dir + 4 * i, col + 4 * i);
+                    if (i < d.shadowed) shadowUniforms(l, shadowMatrices + 16 * i, shadowTiles + 4 * i);
                 }
-                gl.Uniform1i(litAt.lightCount, d.lightCount);
                 if (d.lightCount > 0) {
-                    gl.Uniform4fv(litAt.lightPosition, d.lightCount, pos);
-                    gl.Uniform4fv(litAt.lightDirection, d.lightCount, dir);
-                    gl.Uniform4fv(litAt.lightColor, d.lightCount, col);
+                    gl.Uniform4fv(program->lightPosition, d.lightCount, pos);
+                    gl.Uniform4fv(program->lightDirection, d.lightCount, dir);
+                    gl.Uniform4fv(program->lightColor, d.lightCount, col);
+                }
+                if (d.shadowed > 0) {
+                    gl.UniformMatrix4fv(program->shadowMatrix, d.shadowed, GL_FALSE, shadowMatrices);
+                    gl.Uniform4fv(program->shadowTile, d.shadowed, shadowTiles);
                 }
             }
             gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
@@ -216,6 +267,7 @@ void SceneRenderer::Impl::drawMeshesAndSprites(const View& view, Visibility& vis
     };
     gl.Disable(GL_BLEND);
     drawList(opaque);
+    passDone(RenderPass::Opaque);
     if (!blended.empty()) {
         gl.Enable(GL_BLEND);
         gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/game_object.hpp"
@@ -27,7 +28,6 @@ bool SceneRenderer::Impl::build() {
         const char* fragment;
     };
     const Source sources[] = {
-        {&lit, "lit", shaders::kLitVertex, shaders::kLitFragment},
         {&unlit, "unlit", shaders::kUnlitVertex, shaders::kUnlitFragment},
         {&sky, "sky", shaders::kFullScreenVertex, shaders::kSkyFragment},
         {&copy, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment},
@@ -35,6 +35,7 @@ bool SceneRenderer::Impl::build() {
         {&vignette, "vignette", shaders::kFullScreenVertex, shaders::kVignetteFragment},
         {&blur, "blur", shaders::kFullScreenVertex, shaders::kBlurFragment},
         {&overlay, "overlay", shaders::kFullScreenVertex, shaders::kOverlayFragment},
+        {&depth, "shadow", shaders::kShadowVertex, shaders::kShadowFragment},
     };
     for (const auto& s : sources) {
         std::string why;
@@ -44,10 +45,12 @@ bool SceneRenderer::Impl::build() {
             return false;
         }
     }
-    litAt = {lit.uniform("uModel"),     lit.uniform("uNormalMatrix"), lit.uniform("uViewProjection"),
-             lit.uniform("uMainTex"),   lit.uniform("uColor"),        lit.uniform("uEmission"),
-             lit.uniform("uAmbient"),   lit.uniform("uEye"),          lit.uniform("uLightCount"),
-             lit.uniform("uLightPosition"), lit.uniform("uLightDirection"), lit.uniform("uLightColor")};
+    if (!litVariant(shaders::kMaxLightsPerObject, shaders::kMaxShadowMaps)) {
+        error = "the lit program failed";
+        return false;
+    }
+    // The lit program's shadow sampler always has a depth texture to point at.
+    ensureShadowAtlas(0, 0);
 
     gl.GenVertexArrays(1, &emptyVao);
     gl.GenVertexArrays(1, &billboardVao);
@@ -71,6 +74,8 @@ SceneRenderer::Impl::~Impl() {
         gl.DeleteTextures(1, &k.colour);
     }
     for (CurvesTable& t : curveTables) gl.DeleteTextures(1, &t.texture);
+    gl.DeleteTextures(1, &shadowAtlas.texture);
+    gl.DeleteFramebuffers(1, &shadowAtlas.framebuffer);
     ensureScreenImages(0, 0);
     gl.DeleteVertexArrays(1, &emptyVao);
     gl.DeleteVertexArrays(1, &billboardVao);
@@ -82,6 +87,7 @@ SceneRenderer::~SceneRenderer() = default;
 bool SceneRenderer::ready() const { return impl_->ready; }
 const std::string& SceneRenderer::error() const { return impl_->error; }
 const RenderStats& SceneRenderer::stats() const { return impl_->stats; }
+void SceneRenderer::setPassHook(std::function<void(RenderPass)> hook) { impl_->passHook = std::move(hook); }
 
 // ---------------------------------------------------------------- screen images
 
@@ -150,7 +156,8 @@ void SceneRenderer::Impl::gatherLights(Visibility& visibility) {
     }
 }
 
-View SceneRenderer::Impl::makeView(Camera& camera, int width, int height, const RenderSettings& settings) {
+View SceneRenderer::Impl::makeView(Camera& camera, int width, int height, const RenderSettings& settings,
+                                   const RoomPortals* portals) {
     View v;
     v.camera = &camera;
     v.width = width;
@@ -158,6 +165,7 @@ View SceneRenderer::Impl::makeView(Camera& camera, int width, int height, const 
     v.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     v.frustum = Frustum::fromMatrix(v.viewProjection);
     v.eye = camera.transform().position();
+    if (portals) v.rooms = portals->look(v.viewProjection, v.eye);
     Quat r = camera.transform().rotation();
     v.right = r * Vec3::right();
     v.up = r * Vec3::up();
@@ -168,12 +176,47 @@ View SceneRenderer::Impl::makeView(Camera& camera, int width, int height, const 
     return v;
 }
 
+LitVariant* SceneRenderer::Impl::litVariant(int lights, int shadowed) {
+    std::unique_ptr<LitVariant>& slot = litVariants[static_cast<std::size_t>(lights * (shaders::kMaxShadowMaps + 1) + shadowed)];
+    if (slot) return slot->program.linked() ? slot.get() : nullptr;
+    slot = std::make_unique<LitVariant>();
+    LitVariant& v = *slot;
+    std::string why;
+    if (!v.program.build(shaders::kLitVertex, shaders::litFragment(lights, shadowed).c_str(), &why)) {
+        logError("Renderer: the lit program for " + std::to_string(lights) + " lights failed: " + why);
+        return nullptr;
+    }
+    GlProgram& p = v.program;
+    v.model = p.uniform("uModel");
+    v.normalMatrix = p.uniform("uNormalMatrix");
+    v.color = p.uniform("uColor");
+    v.emission = p.uniform("uEmission");
+    v.lightPosition = p.uniform("uLightPosition");
+    v.lightDirection = p.uniform("uLightDirection");
+    v.lightColor = p.uniform("uLightColor");
+    v.shadowMatrix = p.uniform("uShadowMatrix");
+    v.shadowTile = p.uniform("uShadowTile");
+    return slot.get();
+}
+
 void SceneRenderer::Impl::setFog(GlProgram& program, const View& view, const RenderSettings& s) {
-    int mode = 0;
-    if (view.fog) mode = s.fogMode == FogMode::Linear ? 1 : s.fogMode == FogMode::Exponential ? 2 : 3;
-    program.set("uFogMode", mode);
+    // clamp(a + b d, 0, 1) * 2^-(c d + e d^2) for each mode; (1, 0, 0, 0) shows everything.
+    constexpr float kLog2e = 1.4426950409f;
+    Color fog{1, 0, 0, 0};
+    if (view.fog) {
+        switch (s.fogMode) {
+            case FogMode::Linear: {
+                const float span = s.fogEndDistance - s.fogStartDistance;
+                const float slope = span > 1e-6f ? 1.0f / span : 1e6f;  // no span: a step at the end
+                fog = {s.fogEndDistance * slope, -slope, 0, 0};
+                break;
+            }
+            case FogMode::Exponential: fog = {1, 0, s.fogDensity * kLog2e, 0}; break;
+            case FogMode::ExponentialSquared: fog = {1, 0, 0, s.fogDensity * s.fogDensity * kLog2e}; break;
+        }
+    }
+    program.set("uFog", fog);
     program.setRgb("uFogColor", s.fogColor);
-    program.set("uFogParams", Vec3{s.fogStartDistance, s.fogEndDistance, s.fogDensity});
 }
 
 void SceneRenderer::Impl::clear(const View& view, const RenderSettings& settings) {
@@ -222,6 +265,7 @@ void SceneRenderer::Impl::drawCamera(const View& view, Visibility& visibility, c
     gl.Disable(GL_BLEND);
     gl.DepthMask(GL_TRUE);
     ++stats.camerasDrawn;
+    passDone(RenderPass::Transparent);
 }
 
 void SceneRenderer::onRender(World& world) {
@@ -229,15 +273,23 @@ void SceneRenderer::onRender(World& world) {
     m.stats = {};
     Visibility* visibility = world.system<Visibility>();
     if (!m.ready || !visibility) return;
+    m.passDone(RenderPass::Begin);
     static const RenderSettings fallback;
     const RenderSettings* settings = world.system<RenderSettings>();
     if (!settings) settings = &fallback;
+    const RoomPortals* portals = world.find<RoomPortals>();
 
     std::vector<Camera*> cameras;
     for (Camera* c : visibility->cameras())
         if (c->isActiveAndEnabled() || c->renderRequested()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     m.gatherLights(*visibility);
+    // Shadows are chosen around the eye of the screen camera drawn last, the player's.
+    Vec3 eye;
+    for (Camera* c : cameras)
+        if (!c->targetTexture) eye = c->transform().position();
+    m.updateShadows(*visibility, *settings, eye);
+    m.passDone(RenderPass::Shadows);
 
     // Texture cameras first, so screens showing their pictures see this frame's.
     for (Camera* c : cameras) {
@@ -245,10 +297,14 @@ void SceneRenderer::onRender(World& world) {
         const GpuRenderTarget* target = m.cache.renderTarget(c->targetTexture);
         if (!target) continue;
         gl.BindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
-        m.drawCamera(m.makeView(*c, target->width, target->height, *settings), *visibility, *settings);
+        m.drawCamera(m.makeView(*c, target->width, target->height, *settings, portals), *visibility, *settings);
     }
 
-    m.ensureScreenImages(m.window.width(), m.window.height());
+    // The scene may be drawn smaller than the window and stretched onto it: most of a frame's cost is per pixel.
+    const float scale = settings->renderScale();
+    const int windowWidth = m.window.width(), windowHeight = m.window.height();
+    m.ensureScreenImages(std::max(1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * scale))),
+                         std::max(1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * scale))));
     if (!m.screen.depth) return;
     gl.BindFramebuffer(GL_FRAMEBUFFER, m.screen.framebuffer[m.screen.current]);
     gl.Viewport(0, 0, m.screen.width, m.screen.height);
@@ -266,18 +322,23 @@ void SceneRenderer::onRender(World& world) {
         Camera* c = cameras[i];
         if (c->targetTexture) continue;
         gl.BindFramebuffer(GL_FRAMEBUFFER, m.screen.framebuffer[m.screen.current]);
-        m.drawCamera(m.makeView(*c, m.screen.width, m.screen.height, *settings), *visibility, *settings);
+        const View view = m.makeView(*c, m.screen.width, m.screen.height, *settings, portals);
+        m.stats.roomsSeen += view.rooms.roomsSeen();
+        m.drawCamera(view, *visibility, *settings);
         m.applyEffects(*c, *settings);
+        m.passDone(RenderPass::Effects);
     }
 
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m.screen.framebuffer[m.screen.current]);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.BlitFramebuffer(0, 0, m.screen.width, m.screen.height, 0, 0, m.screen.width, m.screen.height, GL_COLOR_BUFFER_BIT,
-                       GL_NEAREST);
+    const bool stretched = m.screen.width != windowWidth || m.screen.height != windowHeight;
+    gl.BlitFramebuffer(0, 0, m.screen.width, m.screen.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                       stretched ? GL_LINEAR : GL_NEAREST);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl.Viewport(0, 0, m.screen.width, m.screen.height);
+    gl.Viewport(0, 0, windowWidth, windowHeight);
     gl.BindVertexArray(0);
     gl.UseProgram(0);
+    m.passDone(RenderPass::End);
 
     if (++m.frames % 120 == 0) {
         m.cache.collectGarbage();

@@ -4,6 +4,7 @@
 // target texture or onto the screen, with the camera's image effects, then
 // puts the picture in the window for the UI to draw over. Objects outside a
 // camera's view volume cost no draw call.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,20 @@ struct RenderStats {
     int drawCalls = 0;      // scene draws; full-screen passes not counted
     int objectsDrawn = 0;   // renderers drawn, once per camera that drew them
     int objectsCulled = 0;  // renderers left out by a camera's view volume
+    int objectsHidden = 0;  // in its view volume, but in a room the camera cannot see into
+    int roomsSeen = 0;      // rooms the screen cameras saw into; 0 when they stood in none
     int camerasDrawn = 0;
+    int shadowMapsDrawn = 0;  // lamps' maps drawn afresh; a map is kept while nothing in its reach moves
+};
+
+// The stages of a frame's drawing, as a frame-time measurement sees them.
+enum class RenderPass {
+    Begin,        // nothing drawn yet this frame
+    Shadows,      // the lamps' shadow maps
+    Opaque,       // clearing, the sky and the lit opaque meshes
+    Transparent,  // blended meshes, sprites, particles and glows
+    Effects,      // the cameras' full-screen effects and overlays
+    End,          // the picture handed to the window
 };
 
 class SceneRenderer : public System {
@@ -33,6 +47,9 @@ public:
     void onRender(World& world) override;
 
     const RenderStats& stats() const;
+    // Called as each stage of a frame ends (a benchmark waits for the GPU
+    // there and reads its clock); a stage repeats for every camera drawn.
+    void setPassHook(std::function<void(RenderPass)> hook);
     // The last frame as the cameras left it, effects included and the UI not,
     // RGBA8 with the top row first.
     Texture readPixels() const;

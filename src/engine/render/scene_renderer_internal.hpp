@@ -2,6 +2,7 @@
 // Inside the scene renderer: the GPU state it keeps between frames and the
 // per-camera view it draws with. Not for use outside src/engine/render.
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "engine/render/gl_program.hpp"
 #include "engine/render/gpu_cache.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/render/room_portals.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "engine/render/shader_sources.hpp"
 
 namespace engine {
 
@@ -29,6 +32,7 @@ struct View {
     Vec3 right, up;
     int width = 0, height = 0;
     bool fog = false;
+    RoomSight rooms;
 };
 
 // A light picked for this frame, with what the lit program takes.
@@ -38,6 +42,22 @@ struct FrameLight {
     Vec3 direction;
     float range;
     float strength;  // intensity times brightness of its colour, for ranking
+    int shadow = -1;  // its tile in the shadow atlas this frame
+};
+
+// One lamp's tile of the shadow atlas.
+struct ShadowSlot {
+    const Light* light = nullptr;
+    std::uint64_t key = 0;  // what the map was drawn from; 0 until it is drawn
+    Mat4 matrix;            // from the world to the map's 0..1 cube
+    bool soft = false;
+};
+
+// One depth texture holding every lamp's map side by side.
+struct ShadowAtlas {
+    GLuint texture = 0, framebuffer = 0;
+    int tiles = 0, tileSize = 0;
+    std::vector<ShadowSlot> slots;
 };
 
 // Vertex of camera-facing quads and sprites: position, uv, colour.
@@ -69,9 +89,12 @@ struct CurvesTable {
     std::uint64_t revision = ~0ull;
 };
 
-struct LitLocations {
-    GLint model, normalMatrix, viewProjection, mainTex, color, emission, ambient, eye;
-    GLint lightCount, lightPosition, lightDirection, lightColor;
+// The lit program for one count of lights and of shadowed lights among them.
+struct LitVariant {
+    GlProgram program;
+    GLint model = -1, normalMatrix = -1, color = -1, emission = -1;
+    GLint lightPosition = -1, lightDirection = -1, lightColor = -1, shadowMatrix = -1, shadowTile = -1;
+    std::uint64_t view = 0;  // the camera view whose uniforms it holds
 };
 
 struct SceneRenderer::Impl {
@@ -81,8 +104,9 @@ struct SceneRenderer::Impl {
     RenderStats stats;
 
     GpuCache cache;
-    GlProgram lit, unlit, sky, copy, curves, vignette, blur, overlay;
-    LitLocations litAt{};
+    GlProgram unlit, sky, copy, curves, vignette, blur, overlay, depth;
+    std::array<std::unique_ptr<LitVariant>, (shaders::kMaxLightsPerObject + 1) * (shaders::kMaxShadowMaps + 1)> litVariants;
+    std::uint64_t viewSerial = 0;
     GLuint emptyVao = 0;
     GLuint billboardVao = 0, billboardVbo = 0;
     std::vector<BillboardVertex> billboard;
@@ -90,15 +114,30 @@ struct SceneRenderer::Impl {
     std::vector<KeptImage> kept;
     std::vector<CurvesTable> curveTables;
     std::vector<FrameLight> frameLights;
+    ShadowAtlas shadowAtlas;
     std::uint64_t frames = 0;
+    std::function<void(RenderPass)> passHook;
+
+    void passDone(RenderPass pass) {
+        if (passHook) passHook(pass);
+    }
 
     explicit Impl(Window& w);
     ~Impl();
     bool build();
+    // Built on first use; null (with the reason logged once) when it fails.
+    LitVariant* litVariant(int lights, int shadowed);
 
     // frame
     void gatherLights(Visibility& visibility);
-    View makeView(Camera& camera, int width, int height, const RenderSettings& settings);
+    // Gives the nearest lamps that cast shadows their maps, drawing those that changed.
+    void updateShadows(Visibility& visibility, const RenderSettings& settings, Vec3 eye);
+    void ensureShadowAtlas(int tiles, int size);
+    // Binds the atlas for the lit programs.
+    void useShadows();
+    // A shadowed light's map matrix and tile, as the lit program takes them.
+    void shadowUniforms(const FrameLight& light, float matrix[16], float tile[4]) const;
+    View makeView(Camera& camera, int width, int height, const RenderSettings& settings, const RoomPortals* portals);
     void drawCamera(const View& view, Visibility& visibility, const RenderSettings& settings);
     void clear(const View& view, const RenderSettings& settings);
     void setFog(GlProgram& program, const View& view, const RenderSettings& settings);

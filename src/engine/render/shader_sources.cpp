@@ -2,23 +2,14 @@
 
 namespace engine::shaders {
 
-// How much of a surface at this distance shows through the fog (1: all of it).
+// How much of a surface at this distance shows through the fog (1: all of it),
+// every mode in one expression so the program has no branches:
+// clamp(a + b d, 0, 1) * 2^-(c d + e d^2), with (a, b, c, e) in uFog.
 #define FOG_FUNCTION                                                     \
-    "uniform int uFogMode;\n" /* 0 off, 1 linear, 2 exp, 3 exp2 */       \
     "uniform vec3 uFogColor;\n"                                          \
-    "uniform vec3 uFogParams;\n" /* start, end, density */              \
+    "uniform vec4 uFog;\n"                                               \
     "float fogVisible(float distance) {\n"                               \
-    "    float visible = 1.0;\n"                                         \
-    "    if (uFogMode == 1) {\n"                                         \
-    "        float span = uFogParams.y - uFogParams.x;\n"                \
-    "        visible = span > 1e-6 ? (uFogParams.y - distance) / span : (distance < uFogParams.y ? 1.0 : 0.0);\n" \
-    "    } else if (uFogMode == 2) {\n"                                  \
-    "        visible = exp(-uFogParams.z * distance);\n"                 \
-    "    } else if (uFogMode == 3) {\n"                                  \
-    "        float d = uFogParams.z * distance;\n"                       \
-    "        visible = exp(-d * d);\n"                                   \
-    "    }\n"                                                            \
-    "    return clamp(visible, 0.0, 1.0);\n"                             \
+    "    return clamp(uFog.x + uFog.y * distance, 0.0, 1.0) * exp2(-(uFog.z + uFog.w * distance) * distance);\n" \
     "}\n"
 
 const char* const kLitVertex = R"(#version 330 core
@@ -40,10 +31,12 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = "#version 330 core\n"
-    "const int MAX_LIGHTS = 8;\n"
-    FOG_FUNCTION
-    R"(in vec3 vWorld;
+// LIGHTS and SHADOWED are defined in front: each count gets a program of its
+// own, so the software rasteriser runs straight code with no loop or branch.
+const char* const kLitFragmentBody = FOG_FUNCTION R"(
+#define LIGHT_SLOTS (LIGHTS > 0 ? LIGHTS : 1)
+#define SHADOW_SLOTS (SHADOWED > 0 ? SHADOWED : 1)
+in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 uniform sampler2D uMainTex;
@@ -51,38 +44,55 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz; w: 0 point, 1 spot, 2 directional
-uniform vec4 uLightDirection[MAX_LIGHTS];  // where it shines; w: cosine of the cone's half angle
-uniform vec4 uLightColor[MAX_LIGHTS];      // colour times intensity; w: range
+uniform vec4 uLightPosition[LIGHT_SLOTS];   // xyz (far along the beam for a directional light); w: where a spot's edge ends, as a cosine
+uniform vec4 uLightDirection[LIGHT_SLOTS];  // where a spot shines; w: the cosine of its cone's half angle (below -1 for other lights)
+uniform vec4 uLightColor[LIGHT_SLOTS];      // colour times intensity; w: 1 / range^2 (0: no end)
+uniform sampler2DShadow uShadowMap;         // every lamp's map side by side
+uniform mat4 uShadowMatrix[SHADOW_SLOTS];   // of the first SHADOWED lights: world to the map's 0..1 cube
+uniform vec4 uShadowTile[SHADOW_SLOTS];     // x offset and x scale in the atlas; z: 1 for a hard edge, 0 soft
+uniform vec2 uShadowAtlasSize;              // in texels
 out vec4 fragColor;
+// How much of the light reaches the point: 0 in full shadow; outside the map, all of it.
+float unshadowed(int s) {
+    vec4 p = uShadowMatrix[s] * vec4(vWorld, 1.0);
+    vec3 q = p.xyz / max(p.w, 1e-6);
+    vec3 at = vec3(uShadowTile[s].x + clamp(q.x, 0.0, 1.0) * uShadowTile[s].y, q.y, q.z);
+    // The map's linear filter blends four texels into a soft edge; a hard edge reads one texel at its centre.
+    vec2 centre = (floor(at.xy * uShadowAtlasSize) + 0.5) / uShadowAtlasSize;
+    at.xy = mix(at.xy, centre, uShadowTile[s].z);
+    float lit = texture(uShadowMap, at);
+    bool inside = p.w > 0.0 && q.x > 0.0 && q.x < 1.0 && q.y > 0.0 && q.y < 1.0 && q.z < 1.0;
+    return inside ? lit : 1.0;
+}
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor;
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight;
-        float reach = 1.0;
-        if (uLightPosition[i].w > 1.5) {
-            toLight = -uLightDirection[i].xyz;
-        } else {
-            vec3 d = uLightPosition[i].xyz - vWorld;
-            float dist = max(length(d), 1e-4);
-            toLight = d / dist;
-            float r = dist / max(uLightColor[i].w, 1e-4);
-            reach = clamp(1.0 - r * r, 0.0, 1.0);
-            reach *= reach;
-            if (uLightPosition[i].w > 0.5) {
-                float c = dot(-toLight, uLightDirection[i].xyz);
-                float outer = uLightDirection[i].w;
-                reach *= smoothstep(outer, mix(outer, 1.0, 0.25), c);
-            }
-        }
-        light += uLightColor[i].rgb * (max(dot(n, toLight), 0.0) * reach);
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 d = uLightPosition[i].xyz - vWorld;
+        float dist2 = max(dot(d, d), 1e-8);
+        vec3 toLight = d * inversesqrt(dist2);
+        float reach = clamp(1.0 - dist2 * uLightColor[i].w, 0.0, 1.0);
+        reach *= reach;
+        reach *= smoothstep(uLightDirection[i].w, uLightPosition[i].w, dot(-toLight, uLightDirection[i].xyz));
+        float facing = max(dot(n, toLight), 0.0) * reach;
+        if (i < SHADOWED) facing *= unshadowed(i);
+        light += uLightColor[i].rgb * facing;
     }
     vec3 colour = albedo.rgb * light + uEmission;
     fragColor = vec4(mix(uFogColor, colour, fogVisible(length(vWorld - uEye))), albedo.a);
 }
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kUnlitVertex = R"(#version 330 core
@@ -211,6 +221,11 @@ uniform vec4 uColor;
 out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
+
+std::string litFragment(int lights, int shadowed) {
+    return "#version 330 core\n#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWED " + std::to_string(shadowed) +
+           "\n" + kLitFragmentBody;
+}
 
 #undef FOG_FUNCTION
 

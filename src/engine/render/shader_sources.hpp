@@ -1,13 +1,21 @@
 #pragma once
 // GLSL 3.30 sources of the renderer's programs.
+#include <string>
+
 namespace engine::shaders {
 
 constexpr int kMaxLightsPerObject = 8;
+constexpr int kMaxShadowMaps = 4;
 
-// Lit meshes: textured colour, ambient light and up to kMaxLightsPerObject
-// point, spot and directional lights, then distance fog.
+// Lit meshes: textured colour, ambient light and `lights` point, spot and
+// directional lights (up to kMaxLightsPerObject), the first `shadowed` of
+// them (up to kMaxShadowMaps) with shadow maps, then distance fog.
 extern const char* const kLitVertex;
-extern const char* const kLitFragment;
+std::string litFragment(int lights, int shadowed);
+
+// Depth alone, into a lamp's shadow map.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 
 // Camera-facing quads and flat sprites: textured colour, no lighting, fog.
 // uSoftDot draws a round soft dot in place of a texture (particles, glows).

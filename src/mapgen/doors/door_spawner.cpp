@@ -1,4 +1,5 @@
 #include "mapgen/doors/door_spawner.hpp"
+#include "mapgen/doors/room_openings.hpp"
 #include "engine/core/providers.hpp"
 
 #include "engine/core/world.hpp"
@@ -56,6 +57,7 @@ void DoorSpawner::PlaceDoors(bool afterLoad) {
 
     for (const auto& door : doors)
         if (door) door->CDG();
+    describeRoomOpenings(world(), doors);
 
     if (!afterLoad) {
         if (auto* screen = gameObject().getComponent<frontend::LoadingScreenService>()) {

@@ -28,6 +28,7 @@ struct FakeDoor : engine::Component, devices::DoorScriptService {
     void setDoorGeneration(bool value) override { DoorGeneration = value; }
     void setZev079close(bool value) override { zev079close = value; }
     void CDG() override { ++duplicateChecks; }
+    bool isShut() const override { return false; }
 };
 struct FakeTesthand : engine::Component, devices::TesthandService {
     engine::Handle<devices::DoorScriptService> door;
