@@ -3,11 +3,13 @@
 // opened, the HUD up, drawn offscreen at 1280 x 720 with two rasteriser
 // threads (LP_NUM_THREADS=2 unless the caller set it). Each case reports the
 // whole frame (game logic, drawing, the UI) in ms, and counters with the mean
-// ms of each stage of it: logic, shadows, opaque, transparent, effects, ui.
+// ms of each stage of it: logic, shadows, opaque, transparent, effects,
+// to_window, ui.
 //
 // Cases: shadows off and on (as the shadow chamber switches them, at the
-// default quality); "unlit" has every lamp switched off, so that the cost of
-// the lights is the opaque stage of the others less this one's.
+// default quality), then the same with each stage timed; "stages_unlit" has
+// every lamp switched off, so that the cost of the lights is the opaque stage
+// of the others less this one's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -87,8 +89,9 @@ struct StageClock {
 };
 
 enum class Lamps { On, Off };
+enum class Stages { Unmarked, Timed };
 
-void BM_PlayFrame(benchmark::State& state, engine::ShadowKinds shadows, Lamps lamps) {
+void BM_PlayFrame(benchmark::State& state, engine::ShadowKinds shadows, Lamps lamps, Stages stages) {
     engine::QuietStderr quiet;
     Play& p = play();
     if (!p.renderer) {
@@ -107,7 +110,8 @@ void BM_PlayFrame(benchmark::State& state, engine::ShadowKinds shadows, Lamps la
             }
     StageClock clock;
     double ui = 0;
-    p.renderer->setPassHook([&](engine::RenderPass pass) { clock.mark(pass); });
+    // Waiting for the GPU at every stage costs time of its own, so the stages are timed in their own cases.
+    if (stages == Stages::Timed) p.renderer->setPassHook([&](engine::RenderPass pass) { clock.mark(pass); });
     p.settings->cameraEffects = false; // EXP
     world.runFrames(3);  // shadow maps and caches settle
     clock = {};
@@ -120,6 +124,12 @@ void BM_PlayFrame(benchmark::State& state, engine::ShadowKinds shadows, Lamps la
     p.renderer->setPassHook(nullptr);
     for (engine::Light* l : switchedOff) l->setEnabled(true);
 
+    const engine::RenderStats& r = p.renderer->stats();
+    state.SetLabel(reinterpret_cast<const char*>(engine::gl.GetString(GL_RENDERER)));
+    state.counters["draw_calls"] = r.drawCalls;
+    state.counters["drawn"] = r.objectsDrawn;
+    state.counters["rooms_seen"] = r.roomsSeen;
+    if (stages == Stages::Unmarked) return;
     const double frames = static_cast<double>(state.iterations());
     using engine::RenderPass;
     auto stage = [&](RenderPass pass) { return clock.ms[static_cast<int>(pass)] / frames; };
@@ -127,18 +137,18 @@ void BM_PlayFrame(benchmark::State& state, engine::ShadowKinds shadows, Lamps la
     state.counters["shadows"] = stage(RenderPass::Shadows);
     state.counters["opaque"] = stage(RenderPass::Opaque);
     state.counters["transparent"] = stage(RenderPass::Transparent);
-    state.counters["effects"] = stage(RenderPass::Effects) + stage(RenderPass::End);
+    state.counters["effects"] = stage(RenderPass::Effects);
+    state.counters["to_window"] = stage(RenderPass::End);  // the picture stretched onto the window
     state.counters["ui"] = ui / frames;  // from the last stage mark to the frame's end
-    const engine::RenderStats& r = p.renderer->stats();
-    state.SetLabel(reinterpret_cast<const char*>(engine::gl.GetString(GL_RENDERER)));
-    state.counters["draw_calls"] = r.drawCalls;
-    state.counters["drawn"] = r.objectsDrawn;
 }
-BENCHMARK_CAPTURE(BM_PlayFrame, shadows_off, engine::ShadowKinds::Off, Lamps::On)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_PlayFrame, shadows_on, engine::ShadowKinds::All, Lamps::On)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_PlayFrame, unlit, engine::ShadowKinds::Off, Lamps::Off)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+#define PLAY_FRAME(name, ...) \
+    BENCHMARK_CAPTURE(BM_PlayFrame, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true)
+using engine::ShadowKinds;
+PLAY_FRAME(shadows_off, ShadowKinds::Off, Lamps::On, Stages::Unmarked);
+PLAY_FRAME(shadows_on, ShadowKinds::All, Lamps::On, Stages::Unmarked);
+PLAY_FRAME(stages_shadows_off, ShadowKinds::Off, Lamps::On, Stages::Timed);
+PLAY_FRAME(stages_shadows_on, ShadowKinds::All, Lamps::On, Stages::Timed);
+PLAY_FRAME(stages_unlit, ShadowKinds::Off, Lamps::Off, Stages::Timed);
+#undef PLAY_FRAME
 
 }  // namespace

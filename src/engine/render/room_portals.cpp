@@ -158,7 +158,7 @@ RoomSight RoomPortals::look(const Mat4& viewProjection, Vec3 eye) const {
     sight.through_.assign(rooms_.size(), ScreenRect{});
     std::deque<int> open;
     for (std::size_t r = 0; r < rooms_.size(); ++r)
-        if (rooms_[r].measured && grown(rooms_[r].extent, 0.05f).contains(eye)) {
+        if (rooms_[r].measured && rooms_[r].root && grown(rooms_[r].extent, 0.05f).contains(eye)) {
             sight.through_[r] = ScreenRect::whole();
             open.push_back(static_cast<int>(r));
         }

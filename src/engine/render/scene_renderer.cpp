@@ -329,13 +329,22 @@ void SceneRenderer::onRender(World& world) {
         m.passDone(RenderPass::Effects);
     }
 
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m.screen.framebuffer[m.screen.current]);
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool stretched = m.screen.width != windowWidth || m.screen.height != windowHeight;
-    gl.BlitFramebuffer(0, 0, m.screen.width, m.screen.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                       stretched ? GL_LINEAR : GL_NEAREST);
+    // Onto the window with a drawn triangle: the software driver's blit costs several times as much.
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Viewport(0, 0, windowWidth, windowHeight);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_CULL_FACE);
+    gl.Disable(GL_BLEND);
+    gl.DepthMask(GL_FALSE);
+    m.copy.use();
+    m.copy.set("uScale", 1.0f);
+    m.copy.set("uSource", 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, m.screen.colour[m.screen.current]);
+    gl.BindVertexArray(m.emptyVao);
+    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.DepthMask(GL_TRUE);
+    gl.Enable(GL_DEPTH_TEST);
     gl.BindVertexArray(0);
     gl.UseProgram(0);
     m.passDone(RenderPass::End);

@@ -23,9 +23,11 @@ protected:
     // Brightness of the floor below the block and of the floor beside it.
     std::pair<int, int> floor() {
         const Texture picture = frame();
+        // The scene may be drawn smaller than the window at lower quality levels.
+        const float scale = static_cast<float>(picture.width) / static_cast<float>(kWidth);
         auto of = [&](Vec3 p) {
-            const Vec3 s = camera->worldToScreenPoint(p);
-            return at(picture, static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)).sum();
+            const Vec3 s = camera->worldToScreenPoint(p) * scale;
+            return at(picture, static_cast<int>(s.x), picture.height - 1 - static_cast<int>(s.y)).sum();
         };
         return {of({0, 0, 0}), of({2.5f, 0, 0})};
     }
