@@ -23,24 +23,26 @@ float RenderSettings::fogAmount(float distance) const {
     return 1.0f - clamp01(visible);
 }
 
-int RenderSettings::lightsPerObject() const {
-    constexpr int kLights[5] = {1, 2, 4, 6, 8};
-    return kLights[std::clamp(qualityLevel, 0, 4)];
-}
+namespace {
 
-int RenderSettings::shadowMapBudget() const {
-    constexpr int kMaps[5] = {0, 1, 2, 3, 4};
-    return kMaps[std::clamp(qualityLevel, 0, 4)];
-}
+// What each quality level buys, very low to very high.
+struct QualityPreset {
+    int lightsPerObject;
+    int shadowMaps;
+    int shadowMapSize;
+    float renderScale;
+};
+constexpr QualityPreset kPresets[5] = {
+    {1, 0, 0, 0.5f}, {2, 1, 256, 0.5f}, {4, 2, 256, 0.5f}, {6, 3, 512, 0.75f}, {8, 4, 512, 1.0f},
+};
 
-float RenderSettings::renderScale() const {
-    constexpr float kScales[5] = {0.5f, 0.5f, 0.5f, 0.75f, 1.0f};
-    return kScales[std::clamp(qualityLevel, 0, 4)];
-}
+const QualityPreset& presetOf(int level) { return kPresets[std::clamp(level, 0, 4)]; }
 
-int RenderSettings::shadowMapSize() const {
-    constexpr int kSizes[5] = {0, 256, 256, 512, 512};
-    return kSizes[std::clamp(qualityLevel, 0, 4)];
-}
+}  // namespace
+
+int RenderSettings::lightsPerObject() const { return presetOf(qualityLevel).lightsPerObject; }
+int RenderSettings::shadowMapBudget() const { return presetOf(qualityLevel).shadowMaps; }
+int RenderSettings::shadowMapSize() const { return presetOf(qualityLevel).shadowMapSize; }
+float RenderSettings::renderScale() const { return presetOf(qualityLevel).renderScale; }
 
 }  // namespace engine
