@@ -7,6 +7,7 @@
 
 #include "mapgen/cellgrid/placement_walk.hpp"
 #include "mapgen/cellgrid/room_shapes.hpp"
+#include "mapgen/cellgrid/shape_census.hpp"
 
 namespace mapgen {
 namespace {
@@ -46,7 +47,7 @@ TEST(PlacementWalk, ShapeAndTurnFollowTheOccupiedSides) {
         if (c.sides & kUp) grid.set(8, 9, 1);
         if (c.sides & kDown) grid.set(8, 7, 1);
         RoomQueues queues(10);
-        const auto plan = planWalk(grid, queues);
+        const auto plan = planWalk(grid, takeCensus(grid), queues);
         auto it = std::find_if(plan.begin(), plan.end(), [](const PlannedRoom& r) { return r.x == 8 && r.y == 8; });
         ASSERT_NE(it, plan.end());
         EXPECT_EQ(it->shape, c.shape);
@@ -68,7 +69,7 @@ TEST(PlacementWalk, BorderCellsBecomeCheckpointsAndTakeNoSlot) {
     RoomQueues queues(10);
     queues.fix("first", ROOM1, 0);
     queues.fix("second", ROOM1, 1);
-    const auto plan = planWalk(grid, queues);
+    const auto plan = planWalk(grid, takeCensus(grid), queues);
     std::vector<std::string> names;
     for (const PlannedRoom& r : plan) names.push_back(r.name.value_or("-") + "@" + std::to_string(r.y) + "/" + std::to_string(r.zone));
     // Top-down: the dead end at 13, the checkpoint at 12 (light for the walk), then 11...

@@ -252,7 +252,7 @@ TEST(ForcedFourWay, GateBNeverHangsOffTheHeavyZone) {
     RoomQueues queues(queueLength(18, counts));
     engine::QuietStderr quiet;
     queueNamedRooms(queues, counts, 0.5f);
-    std::vector<PlannedRoom> walk = planWalk(grid, queues);
+    std::vector<PlannedRoom> walk = planWalk(grid, counts, queues);
     auto exit = std::find_if(walk.begin(), walk.end(), [](const PlannedRoom& r) { return r.name == "exit1"; });
     ASSERT_NE(exit, walk.end());
     EXPECT_EQ(std::pair(exit->x, exit->y), std::pair(8, 3));

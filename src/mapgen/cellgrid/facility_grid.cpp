@@ -39,4 +39,14 @@ int walkZoneOfRow(int row, int height) {
     return kHeavyZone;
 }
 
+int countedZoneOfCell(const FacilityGrid& grid, int x, int y) {
+    if (grid.neighbours(x, y) == 1) {
+        // Only a room above or below stands in another row. A zone-border cell is
+        // counted in no zone: a dead end beyond it lies in its own row's zone.
+        for (int row : {y + 1, y - 1})
+            if (grid.occupied(x, row) && grid.at(x, row) != FacilityGrid::kBorder) return zoneIndexOfRow(row, grid.height());
+    }
+    return zoneIndexOfRow(y, grid.height());
+}
+
 }  // namespace mapgen

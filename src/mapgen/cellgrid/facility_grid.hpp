@@ -44,4 +44,12 @@ int zoneIndexOfRow(int row, int height);
 // row as light.
 int walkZoneOfRow(int row, int height);
 
+// Zone index a corridor cell (not a zone-border cell) is counted in, which is
+// also the zone whose section of the named-room queues its slot comes from. A
+// dead end belongs to the zone of the room it hangs from: on a zone-border row
+// that is not the zone of its own row, and the room is reached only from there.
+// Every other cell belongs to the zone of its row, and so does a dead end hanging
+// from a zone-border cell.
+int countedZoneOfCell(const FacilityGrid& grid, int x, int y);
+
 }  // namespace mapgen

@@ -31,7 +31,7 @@ FacilityLayout layOutOnce(int seed, int width, int height, engine::Random& rando
 
     layout.MapRoom = RoomQueues(queueLength(width, counts));
     queueNamedRooms(layout.MapRoom, counts, random.range(0.2f, 0.8f));
-    layout.walk = planWalk(grid, layout.MapRoom);
+    layout.walk = planWalk(grid, counts, layout.MapRoom);
     return layout;
 }
 

@@ -1,5 +1,7 @@
 #include "mapgen/cellgrid/placement_walk.hpp"
 
+#include <array>
+
 #include "mapgen/cellgrid/room_shapes.hpp"
 
 namespace mapgen {
@@ -73,9 +75,17 @@ unsigned turnOpenings(unsigned sides, int angle) {
     return sides;
 }
 
-std::vector<PlannedRoom> planWalk(const FacilityGrid& grid, const RoomQueues& queues) {
+std::vector<PlannedRoom> planWalk(const FacilityGrid& grid, const ShapeCounts& counts, const RoomQueues& queues) {
     std::vector<PlannedRoom> plan;
-    int next[6] = {};  // next queue slot per shape
+    // Next queue slot per shape and zone. The walk does not meet a zone's rooms all
+    // before the next zone's: a zone-border row can hold dead ends of the zones on
+    // both sides. Taking slots in walk order would hand one zone's named room to a
+    // room of the other, which opens onto it without a checkpoint.
+    std::array<std::array<int, 3>, 6> next{};
+    for (int shape = ROOM1; shape <= ROOM4; ++shape) {
+        const auto& amounts = counts.of(shape);
+        next[static_cast<std::size_t>(shape)] = {0, amounts[0], amounts[0] + amounts[1]};
+    }
     const int h = grid.height();
     for (int y = h - 1; y >= 1; --y) {
         const int zone = walkZoneOfRow(y, h);
@@ -99,7 +109,9 @@ std::vector<PlannedRoom> planWalk(const FacilityGrid& grid, const RoomQueues& qu
             room.turn = o->turn;
             room.angle = o->angle;
             room.angleOnOne = o->angleOnOne;
-            room.slot = next[o->shape]++;
+            const int counted = countedZoneOfCell(grid, x, y);
+            room.queueZone = counted + 1;
+            room.slot = next[static_cast<std::size_t>(o->shape)][static_cast<std::size_t>(counted)]++;
             if (const std::string& name = queues.at(room.shape, room.slot); !name.empty()) room.name = name;
             plan.push_back(std::move(room));
         }

@@ -5,6 +5,7 @@
 
 #include "mapgen/cellgrid/facility_grid.hpp"
 #include "mapgen/cellgrid/room_queues.hpp"
+#include "mapgen/cellgrid/shape_census.hpp"
 
 namespace mapgen {
 
@@ -19,7 +20,8 @@ enum class Turn {
 struct PlannedRoom {
     int x = 0;
     int y = 0;
-    int zone = 0;  // zone number 1..3
+    int zone = 0;       // zone number 1..3 the room is placed in
+    int queueZone = 0;  // zone number whose section of the queues its slot comes from
     int shape = 0;
     std::optional<std::string> name;
     Turn turn = Turn::Unturned;
@@ -32,8 +34,10 @@ struct PlannedRoom {
 };
 
 // Walks the grid from the top row down, as placement does, and decides each
-// occupied cell's shape, turn and queued name from its occupied neighbours.
-std::vector<PlannedRoom> planWalk(const FacilityGrid& grid, const RoomQueues& queues);
+// occupied cell's shape, turn and queued name from its occupied neighbours. A
+// room takes the next slot of its zone's section of its shape's queue, the
+// sections cut by `counts`.
+std::vector<PlannedRoom> planWalk(const FacilityGrid& grid, const ShapeCounts& counts, const RoomQueues& queues);
 
 // The sides a room of a shape opens to before it is turned, and after a turn:
 // bit 0 left (-x), 1 right (+x), 2 up (+z), 3 down (-z).

@@ -30,8 +30,12 @@ std::vector<std::string> placeRequiredRooms(std::vector<PlannedRoom>& walk, Room
     for (const RequiredRoom& required : kRequired) {
         bool present = std::any_of(walk.begin(), walk.end(), [&](const PlannedRoom& r) { return r.name == required.name; });
         if (present) continue;
+        // The cell must lie in the room's zone both as placed and as counted: a dead
+        // end on a zone-border row is placed in the zone of its row but belongs to
+        // the zone of the room it hangs from.
         auto free = std::find_if(walk.begin(), walk.end(), [&](const PlannedRoom& r) {
-            return required.shape != 0 && !r.checkpoint && !r.name && r.shape == required.shape && r.zone == required.zone;
+            return required.shape != 0 && !r.checkpoint && !r.name && r.shape == required.shape && r.zone == required.zone &&
+                   r.queueZone == required.zone;
         });
         if (free == walk.end()) {
             unplaced.emplace_back(required.name);

@@ -45,11 +45,11 @@ bool allEmpty(const FacilityGrid& grid, std::initializer_list<Cell> cells) {
 
 std::string slot(int x, int y) { return formatInt(x) + ", " + formatInt(y) + ")"; }
 
-// A changed cell is counted in the zone of its own row, which need not be the zone
-// being searched for: on grids taller than 18 the dead-end search reaches into the
-// rows of the next zone, and a shape credited to the wrong zone keeps a zone that
-// lacks it from being given one.
-std::size_t zoneOf(const FacilityGrid& grid, int row) { return static_cast<std::size_t>(zoneIndexOfRow(row, grid.height())); }
+// A changed cell is counted in its own zone, which need not be the zone being
+// searched for: on grids taller than 18 the dead-end search reaches into the rows
+// of the next zone, and a shape credited to the wrong zone keeps a zone that lacks
+// it from being given one, or hands a room of one zone a named room of another.
+std::size_t zoneOf(const FacilityGrid& grid, int x, int y) { return static_cast<std::size_t>(countedZoneOfCell(grid, x, y)); }
 
 }  // namespace
 
@@ -87,11 +87,10 @@ int shapeOfCell(const FacilityGrid& grid, int x, int y) {
 ShapeCounts takeCensus(FacilityGrid& grid) {
     ShapeCounts counts;
     for (int y = 1; y <= grid.height() - 1; ++y) {
-        const int zone = zoneIndexOfRow(y, grid.height());
         for (int x = 1; x <= grid.width() - 1; ++x) {
             if (!grid.occupied(x, y)) continue;
             if (grid.at(x, y) <= 254) grid.set(x, y, grid.neighbours(x, y));
-            if (int shape = shapeOfCell(grid, x, y)) ++counts.of(shape)[static_cast<std::size_t>(zone)];
+            if (int shape = shapeOfCell(grid, x, y)) ++counts.of(shape)[zoneOf(grid, x, y)];
         }
     }
     return counts;
@@ -110,7 +109,7 @@ void addDeadEnds(FacilityGrid& grid, ShapeCounts& counts) {
                          : grid.occupied(x, y + 1) ? Cell{x, y + 1}
                                                    : Cell{x, y - 1};
                 int v = grid.at(n.x, n.y);
-                const std::size_t nz = zoneOf(grid, n.y);
+                const std::size_t nz = zoneOf(grid, n.x, n.y);
                 if (v == 3) {
                     --counts.Room3Amount[nz];
                     ++counts.Room4Amount[nz];
@@ -122,7 +121,7 @@ void addDeadEnds(FacilityGrid& grid, ShapeCounts& counts) {
                 }
                 grid.set(n.x, n.y, v + 1);
                 grid.set(x, y, 1);
-                ++counts.Room1Amount[zoneOf(grid, y)];
+                ++counts.Room1Amount[zoneOf(grid, x, y)];
                 --need;
             }
         }
@@ -155,13 +154,12 @@ void forceFourWay(FacilityGrid& grid, ShapeCounts& counts, int zoneIndex) {
                 engine::logInfo("ROOM4 forced into slot(" + slot(x, y));
                 ++counts.Room4Amount[zi];
                 --counts.Room3Amount[zi];
-                // The new dead end opens only onto this zone's four-way, even when it
-                // stands on a zone-border row, and the walk meets it next to the zone's
-                // other rooms, so it takes one of this zone's queue slots. Counted with
-                // the zone of its row, a heavy four-way's dead end below the heavy zone
-                // would take the entrance zone's first dead-end slot, Gate B's, and open
-                // a way to the gate that passes no checkpoint.
-                ++counts.Room1Amount[zi];
+                // The new dead end may stand on a zone-border row; it opens only onto
+                // this zone's four-way. Counted with the zone of its row, a heavy
+                // four-way's dead end below the heavy zone would take the entrance
+                // zone's first dead-end slot, Gate B's, and open a way to the gate that
+                // passes no checkpoint.
+                ++counts.Room1Amount[zoneOf(grid, side[0].x, side[0].y)];
                 return;
             }
         }

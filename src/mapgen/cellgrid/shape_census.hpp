@@ -26,13 +26,11 @@ struct ShapeCounts {
 int shapeOfCell(const FacilityGrid& grid, int x, int y);
 
 // Writes every corridor cell's neighbour count into it and counts the shapes,
-// each in the zone index of its row.
+// each in the zone `countedZoneOfCell` gives it.
 ShapeCounts takeCensus(FacilityGrid& grid);
 
-// The three steps below keep `counts` in step with the cells they change, each
-// cell counted in the zone of its own row, but for a forced four-way's dead end,
-// which counts with the zone it was forced into. These are the counts the named-
-// room queues are cut by.
+// The three steps below keep `counts` in step with the cells they change, counted
+// the same way. These are the counts the named-room queues are cut by.
 
 // Gives every zone at least five dead ends where the grid allows it.
 void addDeadEnds(FacilityGrid& grid, ShapeCounts& counts);

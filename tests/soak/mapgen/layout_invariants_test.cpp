@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <queue>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "mapgen/cellgrid/required_rooms.hpp"
 #include "mapgen/cellgrid/room_shapes.hpp"
 #include "queue_zone.hpp"
+#include "testkit/mapgen/zone_openings.hpp"
 
 namespace mapgen {
 namespace {
@@ -71,8 +73,10 @@ TEST(LayoutInvariants, HoldForThousandsOfSeeds) {
                 if (int shape = shapeOfCell(grid, x, y)) ++recount.of(shape)[queueZoneOf(grid, x, y)];
         ASSERT_EQ(recount, layout.counts);
 
-        // One planned room per occupied cell, each queue slot taken once per shape.
-        std::map<int, int> perShape;
+        // One planned room per occupied cell. Each takes a slot of its own zone's
+        // section of its shape's queue, the next one in walk order, no slot twice.
+        std::map<std::pair<int, int>, int> lastSlot;
+        std::set<std::pair<int, int>> slots;
         std::set<std::string> names;
         std::size_t occupied = 0;
         for (int x = 1; x <= 16; ++x)
@@ -82,7 +86,14 @@ TEST(LayoutInvariants, HoldForThousandsOfSeeds) {
             if (room.checkpoint) {
                 ASSERT_EQ(grid.at(room.x, room.y), FacilityGrid::kBorder);
             } else {
-                ASSERT_EQ(room.slot, perShape[room.shape]++);
+                const int zone = static_cast<int>(queueZoneOf(grid, room.x, room.y)) + 1;
+                ASSERT_EQ(sectionZoneOf(layout.counts, room.shape, room.slot), zone) << room.x << "," << room.y;
+                auto [last, first] = lastSlot.try_emplace({room.shape, zone}, room.slot);
+                if (!first) {
+                    ASSERT_GT(room.slot, last->second) << room.x << "," << room.y;
+                }
+                last->second = room.slot;
+                ASSERT_TRUE(slots.insert({room.shape, room.slot}).second) << room.x << "," << room.y;
                 ASSERT_EQ(turnOpenings(unturnedOpenings(room.shape), room.angle), occupiedSides(grid, room.x, room.y))
                     << room.x << "," << room.y;
                 if (room.turn == Turn::Drawn) {
@@ -103,7 +114,7 @@ TEST(LayoutInvariants, HoldForThousandsOfSeeds) {
             ASSERT_NE(it, layout.walk.end()) << required.name;
             if (required.shape != 0) {
                 ASSERT_EQ(it->shape, required.shape) << required.name;
-                ASSERT_EQ(it->zone, required.zone) << required.name;
+                ASSERT_EQ(sectionZoneOf(layout.counts, it->shape, it->slot), required.zone) << required.name;
             }
         }
     }
@@ -136,6 +147,43 @@ TEST(LayoutInvariants, GateBLiesBehindTheCheckpointsFromTheHeavyZone) {
         }
     }
 }
+
+struct ZoneSweep {
+    int width, height, firstSeed, lastSeed;
+};
+
+void PrintTo(const ZoneSweep& s, std::ostream* out) {
+    *out << s.width << " by " << s.height << ", seeds " << s.firstSeed << " to " << s.lastSeed;
+}
+
+class ZoneOpeningsSweep : public testing::TestWithParam<ZoneSweep> {};
+
+// No room of one zone opens onto a room of another but through a checkpoint. On
+// grids whose height is two over a multiple of three, one seed in four or five
+// once gave the light zone's dead end on the border row a heavy room; on 18 by 18,
+// four seeds in a hundred thousand gave Gate B to the heavy zone's dead end.
+TEST_P(ZoneOpeningsSweep, ZonesMeetOnlyAtCheckpoints) {
+    const ZoneSweep sweep = GetParam();
+    engine::QuietStderr quiet;
+    engine::Random random;
+    int faulty = 0;
+    for (int seed = sweep.firstSeed; seed <= sweep.lastSeed; ++seed) {
+        const std::vector<std::string> faults = zoneOpenings(layOutFacility(seed, sweep.width, sweep.height, random));
+        // A few broken seeds tell all; thousands would bury them.
+        if (!faults.empty() && ++faulty <= 3) ADD_FAILURE() << "seed " << seed << ": " << faults.front();
+    }
+    EXPECT_EQ(faulty, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GridSizes, ZoneOpeningsSweep,
+                         testing::Values(ZoneSweep{18, 18, 1, 25000}, ZoneSweep{18, 18, 25001, 50000},
+                                         ZoneSweep{18, 18, 50001, 75000}, ZoneSweep{18, 18, 75001, 100000},
+                                         ZoneSweep{20, 20, 1, 3000}, ZoneSweep{30, 30, 1, 3000}, ZoneSweep{24, 26, 1, 3000}),
+                         [](const testing::TestParamInfo<ZoneSweep>& param) {
+                             const ZoneSweep& s = param.param;
+                             return std::to_string(s.width) + "x" + std::to_string(s.height) + "_seeds" +
+                                    std::to_string(s.firstSeed) + "to" + std::to_string(s.lastSeed);
+                         });
 
 // The log lines of the layout the generator kept: the last attempt's, when a seed
 // was laid out again.
