@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "driver.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/platform/text.hpp"
 #include "buttons.hpp"
 #include "reading.hpp"
+#include "route.hpp"
 #include "save_step.hpp"
 #include "survival.hpp"
 #include "walker.hpp"
@@ -37,6 +40,10 @@ constexpr float kDoorwayStep = 1.0f;
 constexpr float kNearDoor = 3.0f;
 // A statue is passed this far to its side.
 constexpr float kPassStatueBy = 1.4f;
+// An item within this (level) is within reach: the hand should show over it.
+constexpr float kItemReach = 1.0f;
+// Frames the hand is given to show over an item within reach.
+constexpr int kHandFrames = 100;
 // The open door nearer than this is the one just walked through.
 constexpr float kDoorBehindWithin = 6.0f;
 // Heights within this of each other are one floor.
@@ -65,7 +72,8 @@ void throughDoorMiddles(engine::NavPath& way, const std::vector<DoorSeen>& doors
         if (length2 < 1e-4f) continue;
         std::vector<std::pair<float, engine::Vec3>> middles;
         for (const DoorSeen& door : doors) {
-            if (std::abs(door.at.y - a.y) > kSameFloor) continue;
+            // A shut one is opened first, from where the way stops before it.
+            if (!door.opened || std::abs(door.at.y - a.y) > kSameFloor) continue;
             const float t = ((door.at.x - a.x) * ab.x + (door.at.z - a.z) * ab.z) / length2;
             if (t <= 0 || t >= 1) continue;
             const engine::Vec3 onWay{a.x + ab.x * t, a.y, a.z + ab.z * t};
@@ -103,17 +111,27 @@ engine::Vec3 aroundStatues(const Reading& sight, const Pose& pose, engine::Vec3 
     return point;
 }
 
+// Where a walk goes: into a room, or up to an item to pick it up.
+struct Destination {
+    std::string name;
+    engine::Vec3 at;
+    std::string room;  // the room's name as the game gives it; empty for an item
+    engine::Handle<const engine::GameObject> item;  // the item to pick up, if any
+    std::string kind;  // the item's kind
+};
+
 // Walks to a room over the navigation mesh, opening the doors on the way with
 // their buttons: up to each button until the hand shows over it, then E.
-class GoToRoom : public Step {
+class GoTo : public Step {
 public:
-    using Choice = std::optional<RoomSeen> (*)(const Reading&);
-    GoToRoom(std::string purpose, Choice choose) : purpose_(std::move(purpose)), choose_(choose) {}
+    using Choice = std::function<std::optional<Destination>(const Reading&)>;
+    GoTo(std::string purpose, Choice choose) : purpose_(std::move(purpose)), choose_(std::move(choose)) {}
 
     std::string what() const override { return purpose_; }
     long long patience() const override { return 6000; }
     void again() override {
         way_ = {};
+        via_.reset();
         replanIn_ = 0;
         pressedFor_ = 0;
         door_ = nullptr;
@@ -127,35 +145,108 @@ public:
         if (!pose) return Progress::going();
         if (!target_) {
             target_ = choose_(sight);
-            if (!target_) return Progress::stuck("no room to go to");
+            if (!target_) return Progress::stuck("nothing of the kind to go to");
+            heldBefore_ = held(sight, target_->kind);
         }
+        if (!target_->kind.empty()) return pickUp(sight, *pose, hands);
         // In, and clear of the doorway it came through.
-        if (sight.room() == target_->name && !nearADoor(sight, *pose)) return arrived(hands);
-        if (blinkWhenSafe(sight, *pose, hands)) return Progress::going();
-        watch_ = statueToWatch(sight, *pose);
-        if (pressedFor_) return waitForDoor(sight, hands);
-        if (heldUp(*pose)) return Progress::stuck("held up at " + where(pose->position) + " on the way to " + target_->name);
-        if ((--replanIn_ <= 0 && !nearADoor(sight, *pose)) || way_.corners.empty()) {
-            way_ = sight.wayFromTo(pose->position, target_->at);
-            replanIn_ = kReplanFrames;
-            if (way_.status == engine::NavMeshPathStatus::Invalid)
-                return Progress::stuck("no way to " + target_->name + " on the navigation mesh");
-            throughDoorMiddles(way_, sight.doors());
-        }
-        while (!way_.corners.empty() && level(way_.corners.front(), pose->position) < kCornerReach)
-            way_.corners.erase(way_.corners.begin());
-        if (!way_.corners.empty() && !blocked(*pose)) {
-            walkTowards(*pose, aroundStatues(sight, *pose, way_.corners.front()), hands, watch_);
-            return Progress::going();
-        }
-        if (!way_.corners.empty()) return openDoorAhead(sight, *pose, hands);
-        if (way_.status == engine::NavMeshPathStatus::Complete && sight.room() == target_->name) return arrived(hands);
-        if (way_.status == engine::NavMeshPathStatus::Complete)
-            return Progress::stuck("at the middle of " + target_->name + ", but the game says the room is " + sight.room());
-        return openDoorAhead(sight, *pose, hands);
+        if (sight.room() == target_->room && !nearADoor(sight, *pose)) return arrived(hands);
+        return walkOn(sight, *pose, hands);
     }
 
 private:
+    // One frame of the walk towards the destination.
+    Progress walkOn(const Reading& sight, const Pose& pose, Driver& hands) {
+        if (blinkWhenSafe(sight, pose, hands)) return Progress::going();
+        watch_ = statueToWatch(sight, pose);
+        if (pressedFor_) return waitForDoor(sight, hands);
+        if (heldUp(pose)) return Progress::stuck("held up at " + where(pose.position) + " on the way to " + target_->name);
+        if ((--replanIn_ <= 0 && !nearADoor(sight, pose)) || way_.corners.empty()) {
+            way_ = sight.wayFromTo(pose.position, via_ ? via_->before : target_->at);
+            replanIn_ = kReplanFrames;
+            if (way_.status == engine::NavMeshPathStatus::Invalid)
+                return Progress::stuck("no way to " + target_->name + " on the navigation mesh");
+            // Stopped short by a shut door: from door to door over the map, the first door next.
+            if (!via_ && way_.status == engine::NavMeshPathStatus::Partial) {
+                const auto passages = passagesBetween(sight.rooms(), sight.doors(), pose.position, target_->at);
+                if (passages && !passages->empty()) {
+                    via_ = passages->front();
+                    way_ = sight.wayFromTo(pose.position, via_->before);
+                }
+            }
+            throughDoorMiddles(way_, sight.doors());
+        }
+        while (!way_.corners.empty() && level(way_.corners.front(), pose.position) < kCornerReach)
+            way_.corners.erase(way_.corners.begin());
+        if (!way_.corners.empty() && !blocked(pose)) {
+            walkTowards(pose, aroundStatues(sight, pose, way_.corners.front()), hands, watch_);
+            return Progress::going();
+        }
+        if (via_) return passThrough(sight, pose, hands);
+        if (!way_.corners.empty()) return openDoorAhead(sight, pose, hands);
+        if (way_.status == engine::NavMeshPathStatus::Complete && sight.room() == target_->room) return arrived(hands);
+        // The mesh ends short of an item on a shelf or a desk: the last steps straight at it.
+        if (way_.status == engine::NavMeshPathStatus::Complete && !target_->kind.empty()) {
+            walkTowards(pose, target_->at, hands, watch_);
+            return Progress::going();
+        }
+        if (way_.status == engine::NavMeshPathStatus::Complete)
+            return Progress::stuck("at " + target_->name + ", but the game says the room is " + sight.room());
+        return openDoorAhead(sight, pose, hands);
+    }
+
+private:
+    // Before the door the walk goes through next: opens it with its button, then walks past it.
+    Progress passThrough(const Reading& sight, const Pose& pose, Driver& hands) {
+        for (const DoorSeen& door : sight.doors()) {
+            if (door.door != via_->door.door) continue;
+            if (!door.opened) return openDoor(sight, pose, door, hands);
+            if (level(pose.position, via_->after) < kCornerReach) {
+                via_.reset();
+                way_ = {};
+                return Progress::going();
+            }
+            walkTowards(pose, via_->after, hands, watch_);
+            return Progress::going();
+        }
+        return Progress::stuck("the door on the way is gone");
+    }
+
+    // Up to the item until the hand shows over it, E, and then it is in the inventory.
+    Progress pickUp(const Reading& sight, const Pose& pose, Driver& hands) {
+        if (held(sight, target_->kind) > heldBefore_) {
+            stand(hands);
+            return Progress::done("picked up, " + formatInt(doorsOpened_) + " doors opened on the way");
+        }
+        if (!target_->item) {
+            // Gone from where it lay without coming to the player: another of its kind, if any.
+            if (++lostItems_ > kMostLostItems) return Progress::stuck("the " + target_->name + " keeps going from where it lay");
+            target_.reset();
+            way_ = {};
+            via_.reset();
+            return Progress::going();
+        }
+        if (sight.handOver() == target_->item.get()) {
+            stand(hands);
+            hands.press(engine::KeyCode::E);
+            return Progress::going();
+        }
+        const engine::Vec3 itemAt = target_->item->transform().position();
+        if (level(itemAt, pose.position) < kItemReach) {
+            stand(hands);
+            return ++waitedForHand_ > kHandFrames ? Progress::stuck("the hand never showed over the " + target_->name)
+                                                  : Progress::going();
+        }
+        target_->at = itemAt;
+        return walkOn(sight, pose, hands);
+    }
+
+    static int held(const Reading& sight, const std::string& kind) {
+        int n = 0;
+        for (const SlotSeen& slot : sight.inventory()) n += slot.kind == kind;
+        return n;
+    }
+
     Progress arrived(Driver& hands) {
         stand(hands);
         return Progress::done("in " + target_->name + ", " + formatInt(doorsOpened_) + " doors opened on the way");
@@ -172,13 +263,17 @@ private:
                 door = &d;
             }
         if (!door) return Progress::stuck("the way to " + target_->name + " stops at " + where(pose.position) + " with no door there");
-        if (door->key > 0)
-            return Progress::stuck("the door at " + where(door->at) + " asks for keycard " + formatInt(door->key));
-        const engine::GameObject* button = nearestButton(*door, pose);
-        if (!button) return Progress::stuck("the door at " + where(door->at) + " has no button");
+        return openDoor(sight, pose, *door, hands);
+    }
+
+    Progress openDoor(const Reading& sight, const Pose& pose, const DoorSeen& door, Driver& hands) {
+        if (door.key > 0)
+            return Progress::stuck("the door at " + where(door.at) + " asks for keycard " + formatInt(door.key));
+        const engine::GameObject* button = nearestButton(door, pose);
+        if (!button) return Progress::stuck("the door at " + where(door.at) + " has no button");
         if (reachAndPress(sight, pose, *button, hands, watch_)) {
             pressedFor_ = kDoorAnswerFrames;
-            door_ = door->door;
+            door_ = door.door;
         }
         return Progress::going();
     }
@@ -226,7 +321,12 @@ private:
 
     std::string purpose_;
     Choice choose_;
-    std::optional<RoomSeen> target_;
+    std::optional<Destination> target_;
+    std::optional<Passage> via_;  // the door the walk goes through next
+    int waitedForHand_ = 0;
+    int lostItems_ = 0;
+    int heldBefore_ = 0;  // of the item's kind in the inventory before the walk
+    static constexpr int kMostLostItems = 5;
     engine::NavPath way_;
     std::optional<engine::Vec3> watch_;
     int replanIn_ = 0;
@@ -301,20 +401,41 @@ private:
 };
 
 // The room nearest the start room: the first walk of every game.
-std::optional<RoomSeen> nextToTheStart(const Reading& sight) {
+std::optional<Destination> nextToTheStart(const Reading& sight) {
     const auto pose = sight.player();
     if (!pose) return std::nullopt;
-    std::optional<RoomSeen> best;
+    std::optional<Destination> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const RoomSeen& room : sight.rooms()) {
         const float d = level(room.at, pose->position);
         if (room.name == sight.room() || d < 1) continue;
         if (d < bestDistance) {
             bestDistance = d;
-            best = room;
+            best = Destination{room.name, room.at, room.name, {}, {}};
         }
     }
     return best;
+}
+
+// The nearest item of a kind lying in the facility that a walk can reach.
+GoTo::Choice nearestItem(std::string kind, std::string name) {
+    return [kind = std::move(kind), name = std::move(name)](const Reading& sight) -> std::optional<Destination> {
+        const auto pose = sight.player();
+        if (!pose) return std::nullopt;
+        std::vector<ItemSeen> found;
+        for (const ItemSeen& item : sight.itemsLying())
+            if (item.kind == kind) found.push_back(item);
+        std::sort(found.begin(), found.end(), [&](const ItemSeen& a, const ItemSeen& b) {
+            return engine::distance(a.at, pose->position) < engine::distance(b.at, pose->position);
+        });
+        const auto doors = sight.doors();
+        const auto rooms = sight.rooms();
+        for (const ItemSeen& item : found)
+            if (sight.wayFromTo(pose->position, item.at).status == engine::NavMeshPathStatus::Complete ||
+                passagesBetween(rooms, doors, pose->position, item.at))
+                return Destination{name, item.at, {}, item.item, kind};
+        return std::nullopt;
+    };
 }
 
 class Unplanned : public Step {
@@ -331,9 +452,10 @@ private:
 
 Steps routeSteps(Ending ending) {
     Steps steps;
-    steps.push_back(std::make_unique<GoToRoom>("walk out of the start room", &nextToTheStart));
+    steps.push_back(std::make_unique<GoTo>("walk out of the start room", &nextToTheStart));
     steps.push_back(std::make_unique<ShutTheDoorBehind>());
     steps.push_back(saveFromThePauseMenu());
+    steps.push_back(std::make_unique<GoTo>("pick up the Level 1 Key Card", nearestItem("key1", "Level 1 Key Card")));
     steps.push_back(std::make_unique<Unplanned>(ending));
     return steps;
 }

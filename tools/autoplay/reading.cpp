@@ -1,6 +1,8 @@
 #include "reading.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
@@ -15,8 +17,10 @@
 #include "devices/door_script.hpp"
 #include "devices/testhand.hpp"
 #include "engine/render/camera.hpp"
-#include "events/api/event_services.hpp"
 #include "frontend/play/die_screen.hpp"
+#include "items/cell_script.hpp"
+#include "items/inventory.hpp"
+#include "items/item_script.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
 #include "player/blink.hpp"
@@ -36,10 +40,12 @@ struct Reading::Found {
     engine::Handle<frontend::ZEVLoading> loading;
     engine::Handle<world::RoomTemplates> hub;
     engine::Handle<engine::GameObject> body;
-    engine::Handle<engine::GameObject> handIcon;
     engine::Handle<frontend::DieScreen> dieScreen;
     engine::Handle<player::Blink> blink;
+    engine::Handle<items::Inventory> bag;
+    engine::Handle<mapgen::MapGenerator> generator;
     std::vector<Door> doors;
+    std::vector<engine::Vec3> roomMiddles;
     std::vector<engine::Handle<creatures::ZEV173AI>> statues;
     int statueSearchIn = 0;
 
@@ -56,6 +62,7 @@ struct Reading::Found {
         const bool gone = doors.empty() || std::any_of(doors.begin(), doors.end(), [](const Door& d) { return !d.record; });
         if (!gone) return doors;
         doors.clear();
+        roomMiddles.clear();
         for (devices::DoorScript* record : world.findObjectsOfType<devices::DoorScript>()) doors.push_back({record, {}});
         for (devices::testhand* button : world.findObjectsOfType<devices::testhand>()) {
             const auto* door = dynamic_cast<const devices::DoorScript*>(button->getDoor());
@@ -185,7 +192,7 @@ std::optional<Pose> Reading::player() const {
 
 std::vector<RoomSeen> Reading::rooms() const {
     std::vector<RoomSeen> out;
-    const auto* generator = world_.findObjectOfType<mapgen::MapGenerator>(true);
+    const auto* generator = found_->one(world_, found_->generator);
     if (!generator) return out;
     for (const auto& room : generator->spawnedRooms) {
         if (!room) continue;
@@ -195,6 +202,25 @@ std::vector<RoomSeen> Reading::rooms() const {
     return out;
 }
 
+// Doors stand on the edges of the grid's cells, square to the line from the
+// middle of the room beside them; the door's own frame may be turned either way.
+engine::Vec3 Reading::across(engine::Vec3 door) const {
+    if (found_->roomMiddles.empty())
+        for (const RoomSeen& room : rooms()) found_->roomMiddles.push_back(room.at);
+    engine::Vec3 nearest = door;
+    float best = std::numeric_limits<float>::max();
+    for (const engine::Vec3& middle : found_->roomMiddles) {
+        const float d = std::hypot(middle.x - door.x, middle.z - door.z);
+        if (d < best) {
+            best = d;
+            nearest = middle;
+        }
+    }
+    const float dx = door.x - nearest.x, dz = door.z - nearest.z;
+    if (std::abs(dx) > std::abs(dz)) return {dx > 0 ? 1.0f : -1.0f, 0, 0};
+    return {0, 0, dz > 0 ? 1.0f : -1.0f};
+}
+
 std::vector<DoorSeen> Reading::doors() const {
     std::vector<DoorSeen> out;
     for (const Found::Door& door : found_->allDoors(world_)) {
@@ -202,8 +228,7 @@ std::vector<DoorSeen> Reading::doors() const {
         DoorSeen seen;
         seen.door = &record->gameObject();
         seen.at = record->transform().position();
-        const engine::Vec3 f = record->transform().forward();
-        seen.across = engine::Vec3{f.x, 0, f.z}.normalized();
+        seen.across = across(seen.at);
         seen.opened = record->opened;
         seen.key = record->key;
         seen.checkpoint = record->checkpoint || record->checkpoint2;
@@ -218,9 +243,31 @@ std::vector<DoorSeen> Reading::doors() const {
 engine::NavPath Reading::wayFromTo(engine::Vec3 from, engine::Vec3 to) const { return ways_.find(from, to); }
 
 const engine::GameObject* Reading::handOver() const {
-    const engine::GameObject* icon = found_->tagged(world_, found_->handIcon, "handsymbol");
-    const auto* hand = icon ? icon->getComponent<events::TttService>() : nullptr;
-    return hand ? hand->getObjectToFollow() : nullptr;
+    // The one thing the hand marks is the one a tap works, for every kind of hand.
+    const auto* hub = found_->one(world_, found_->hub);
+    return hub ? hub->usehand.get() : nullptr;
+}
+
+std::vector<ItemSeen> Reading::itemsLying() const {
+    std::vector<ItemSeen> out;
+    // Items in the inventory hang under no room; those lying about do, also in rooms culled far away.
+    for (const items::ItemScript* item : world_.findObjectsOfType<items::ItemScript>(true))
+        if (item->transform().parent()) out.push_back({&item->gameObject(), item->prefab, item->transform().position()});
+    return out;
+}
+
+bool Reading::inventoryOpen() const {
+    const auto* bag = found_->one(world_, found_->bag);
+    return bag && bag->show;
+}
+
+std::vector<SlotSeen> Reading::inventory() const {
+    std::vector<SlotSeen> out;
+    const auto* bag = found_->one(world_, found_->bag);
+    if (!bag) return out;
+    for (const auto& cell : bag->ics)
+        if (cell) out.push_back({cell->name, cell->position2()});
+    return out;
 }
 
 bool Reading::deathScreenShown() const {

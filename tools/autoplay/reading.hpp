@@ -46,6 +46,19 @@ struct DoorSeen {
     std::vector<const engine::GameObject*> buttons;
 };
 
+// An item lying in the facility.
+struct ItemSeen {
+    const engine::GameObject* item = nullptr;
+    std::string kind;  // its template's name, "key1"
+    engine::Vec3 at;
+};
+
+// A slot of the inventory, as its panel shows it.
+struct SlotSeen {
+    std::string kind;  // the held item's template name; empty for an empty slot
+    engine::Vec2 middle;  // on the screen, while the panel is open
+};
+
 // A creature as a player sees it, or knows it to be.
 struct CreatureSeen {
     engine::Vec3 at;
@@ -91,8 +104,11 @@ public:
     std::vector<DoorSeen> doors() const;
     // The way a walker takes over the navigation mesh, closed doors in it.
     engine::NavPath wayFromTo(engine::Vec3 from, engine::Vec3 to) const;
-    // What the door hand icon shows over: a button, a card slot, a lever.
+    // What the hand icon shows over: a button, a card slot, a lever, an item.
     const engine::GameObject* handOver() const;
+    std::vector<ItemSeen> itemsLying() const;
+    bool inventoryOpen() const;
+    std::vector<SlotSeen> inventory() const;
     bool deathScreenShown() const;
     // What the death screen says killed the player.
     std::string deathMessage() const;
@@ -106,6 +122,7 @@ public:
 
 private:
     struct Found;
+    engine::Vec3 across(engine::Vec3 door) const;
 
     const engine::World& world_;
     mutable engine::NavPathFinder ways_;
