@@ -16,10 +16,6 @@ namespace {
 constexpr int kMaxPath = 1024;
 constexpr int kSteerCorners = 8;
 constexpr int kMeasureCorners = 64;
-// Boxes searched for the mesh point nearest to a position: to stand on, or to head for
-// (then a wider one when nothing is that close).
-constexpr Vec3 kNearExtents{2, 4, 2};
-constexpr Vec3 kFarExtents{10, 20, 10};
 constexpr float kArrived = 1e-3f;
 constexpr float kMovedAway = 1e-3f;
 
@@ -73,7 +69,7 @@ bool NavMeshAgent::place(Vec3 position) {
         data->flush();
         dtPolyRef ref;
         Vec3 point;
-        if (!data->nearest(position, kNearExtents, ref, point)) continue;
+        if (!data->nearest(position, kNavNearExtents, ref, point)) continue;
         float d = distance(point, position);
         if (d < bestDistance) {
             best = surface;
@@ -135,7 +131,7 @@ void NavMeshAgent::plan() {
     if (!s.placed || !data) return;
     dtPolyRef end = 0;
     Vec3 target;
-    if (!data->nearest(destination_, kNearExtents, end, target) && !data->nearest(destination_, kFarExtents, end, target))
+    if (!data->nearest(destination_, kNavNearExtents, end, target) && !data->nearest(destination_, kNavFarExtents, end, target))
         return;
     dtPolyRef path[kMaxPath];
     int count = 0;

@@ -27,6 +27,11 @@ struct NavInput {
 
 inline const float* ptr(const Vec3& v) { return &v.x; }
 
+// Boxes searched for the mesh point nearest to a position: to stand on, or to head for
+// (then a wider one when nothing is that close).
+inline constexpr Vec3 kNavNearExtents{2, 4, 2};
+inline constexpr Vec3 kNavFarExtents{10, 20, 10};
+
 class NavMeshData {
 public:
     // Null, with the reason in `error`, when there is nothing to build or the settings are unusable.

@@ -13,9 +13,6 @@ namespace {
 constexpr int kMaxPolys = 2048;
 constexpr int kMaxCorners = 512;
 constexpr int kQueryNodes = 4096;
-// Where to look for the mesh under a point: close, then (for a destination) wider.
-constexpr Vec3 kNearExtents{2, 4, 2};
-constexpr Vec3 kFarExtents{10, 20, 10};
 
 }  // namespace
 
@@ -41,7 +38,7 @@ bool NavPathFinder::ready(Vec3 near) {
         dtPolyRef ref = 0;
         float found[3];
         dtQueryFilter filter;
-        if (dtStatusFailed(probe.findNearestPoly(ptr(near), ptr(kNearExtents), &filter, &ref, found)) || !ref) continue;
+        if (dtStatusFailed(probe.findNearestPoly(ptr(near), ptr(kNavNearExtents), &filter, &ref, found)) || !ref) continue;
         const float d = distance(near, {found[0], found[1], found[2]});
         if (d < bestDistance) {
             bestDistance = d;
@@ -54,26 +51,16 @@ bool NavPathFinder::ready(Vec3 near) {
     return true;
 }
 
-bool NavPathFinder::nearestPoint(Vec3 position, Vec3 halfExtents, Vec3& point) {
-    if (!ready(position)) return false;
-    dtQueryFilter filter;
-    dtPolyRef ref = 0;
-    float found[3];
-    if (dtStatusFailed(query_->findNearestPoly(ptr(position), ptr(halfExtents), &filter, &ref, found)) || !ref) return false;
-    point = {found[0], found[1], found[2]};
-    return true;
-}
-
 NavPath NavPathFinder::find(Vec3 from, Vec3 to) {
     NavPath path;
     if (!ready(from)) return path;
     dtQueryFilter filter;
     dtPolyRef start = 0, end = 0;
     float startPoint[3], endPoint[3];
-    if (dtStatusFailed(query_->findNearestPoly(ptr(from), ptr(kNearExtents), &filter, &start, startPoint)) || !start)
+    if (dtStatusFailed(query_->findNearestPoly(ptr(from), ptr(kNavNearExtents), &filter, &start, startPoint)) || !start)
         return path;
-    if ((dtStatusFailed(query_->findNearestPoly(ptr(to), ptr(kNearExtents), &filter, &end, endPoint)) || !end) &&
-        (dtStatusFailed(query_->findNearestPoly(ptr(to), ptr(kFarExtents), &filter, &end, endPoint)) || !end))
+    if ((dtStatusFailed(query_->findNearestPoly(ptr(to), ptr(kNavNearExtents), &filter, &end, endPoint)) || !end) &&
+        (dtStatusFailed(query_->findNearestPoly(ptr(to), ptr(kNavFarExtents), &filter, &end, endPoint)) || !end))
         return path;
     std::vector<dtPolyRef> polys(kMaxPolys);
     int count = 0;

@@ -33,8 +33,6 @@ public:
     // The way from the mesh point nearest `from` to the one nearest `to`, on the
     // surface nearest `from`, as the mesh is cut now (closed doors included).
     NavPath find(Vec3 from, Vec3 to);
-    // The mesh point nearest a position within the box of those half sizes, if any.
-    bool nearestPoint(Vec3 position, Vec3 halfExtents, Vec3& point);
 
 private:
     bool ready(Vec3 near);

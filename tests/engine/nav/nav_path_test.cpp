@@ -52,10 +52,6 @@ TEST_F(NavPathFinding, NoMeshNearTheStartIsNoWay) {
     NavPathFinder finder(world);
     EXPECT_EQ(finder.find({-7, 40, 0}, {7, 0, 0}).status, NavMeshPathStatus::Invalid);
     EXPECT_TRUE(finder.find({-7, 40, 0}, {7, 0, 0}).corners.empty());
-    Vec3 point;
-    EXPECT_TRUE(finder.nearestPoint({3, 1, 2}, {1, 2, 1}, point));
-    EXPECT_NEAR(point.x, 3, 0.05f);
-    EXPECT_FALSE(finder.nearestPoint({3, 30, 2}, {1, 2, 1}, point));
 }
 
 }  // namespace
