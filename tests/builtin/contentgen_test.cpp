@@ -5,12 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "builtin/asset_manifest.hpp"
 #include "contentgen/generate.hpp"
+#include "contentgen/paint_job.hpp"
 #include "contentgen/sound_families.hpp"
 #include "contentgen/texture_styles.hpp"
+#include "engine/core/engine.hpp"
 #include "items/document_names.hpp"
+#include "items/item_script.hpp"
+#include "testkit/builtin/builtin_fixture.hpp"
 
 namespace contentgen {
 namespace {
@@ -118,6 +124,91 @@ TEST(ContentGenerator, TheHandIconsAreHandsOnNothing) {
         EXPECT_GT(covered(t), 0.2) << c.path;
         EXPECT_LT(covered(t), 0.6) << c.path;
     }
+}
+
+// What tells a picture of a thing from a blank or a word on a plate: the
+// object stands out of the backdrop in the middle, shaded over many tones.
+struct PictureLook {
+    double middleCover = 0;  // share of the middle half unlike the corner's backdrop
+    std::size_t tones = 0;   // distinct colours, a little coarsened
+};
+
+PictureLook lookOf(const engine::Texture& t) {
+    auto px = [&](int x, int y) {
+        return &t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4];
+    };
+    const std::uint8_t* corner = px(1, 1);
+    PictureLook look;
+    int unlike = 0, n = 0;
+    for (int y = t.height / 4; y < t.height * 3 / 4; ++y)
+        for (int x = t.width / 4; x < t.width * 3 / 4; ++x, ++n) {
+            const std::uint8_t* p = px(x, y);
+            unlike += std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) + std::abs(p[2] - corner[2]) > 60;
+        }
+    look.middleCover = static_cast<double>(unlike) / n;
+    std::set<int> tones;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            const std::uint8_t* p = px(x, y);
+            tones.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+        }
+    look.tones = tones.size();
+    return look;
+}
+
+std::string pathOf(std::string_view pictureName) {
+    for (const std::string& path : builtin::textureAssets())
+        if (builtin::textureName(path) == pictureName) return path;
+    return {};
+}
+
+TEST(ContentGenerator, EveryItemsIconIsAPictureOfTheThingItself) {
+    const builtin::BuiltinSet& set = builtin::testing::templatesOnly();
+    engine::World world;
+    std::set<std::string> icons;
+    for (const engine::TemplatePtr& t : set.items())
+        if (auto* item = world.prototypeOf(t).getComponent<items::ItemScript>(); item && !item->img.empty()) icons.insert(item->img);
+    ASSERT_GT(icons.size(), 30u);
+    for (const std::string& icon : icons) {
+        SCOPED_TRACE(icon);
+        const std::string path = pathOf(icon);
+        ASSERT_FALSE(path.empty()) << "no such picture";
+        const TextureRule* rule = generator().textures.find(path);
+        ASSERT_TRUE(rule);
+        // The severed hands are drawn as the hand icons are.
+        EXPECT_TRUE(itemPainters().count(rule->style) || rule->style == "hand") << "drawn as a " << rule->style << ", not as a thing";
+        const PictureLook look = lookOf(generator().texture(path));
+        EXPECT_GT(look.middleCover, 0.1) << "nothing stands in the middle";
+        EXPECT_GT(look.tones, 12u) << "flat: no shading";
+    }
+    // Each level's card in its own colour.
+    std::set<std::vector<std::uint8_t>> cards;
+    for (int level = 1; level <= 5; ++level) {
+        const engine::Texture t = generator().texture("GFX/items/INVkey" + std::to_string(level) + ".jpg");
+        const std::uint8_t* p = &t.rgba[(static_cast<std::size_t>(t.height) * 5 / 8 * static_cast<std::size_t>(t.width) + 5) * 4];
+        cards.insert({static_cast<std::uint8_t>(p[0] >> 5), static_cast<std::uint8_t>(p[1] >> 5), static_cast<std::uint8_t>(p[2] >> 5)});
+    }
+    EXPECT_EQ(cards.size(), 5u);
+}
+
+TEST(ContentGenerator, EveryAchievementHasAMedalOfItsOwnAndTheLockedOneAPadlock) {
+    std::set<std::vector<std::uint8_t>> medals;
+    int count = 0;
+    for (const std::string& path : builtin::textureAssets()) {
+        if (!path.starts_with("GFX/menu/achievements/")) continue;
+        SCOPED_TRACE(path);
+        ++count;
+        const TextureRule* rule = generator().textures.find(path);
+        ASSERT_TRUE(rule);
+        EXPECT_EQ(rule->style, path.ends_with("achvlocked.jpg") ? "padlock" : "emblem");
+        const engine::Texture t = generator().texture(path);
+        const PictureLook look = lookOf(t);
+        EXPECT_GT(look.middleCover, 0.5) << "no medal";
+        EXPECT_GT(look.tones, 12u) << "flat: no shading";
+        medals.insert(t.rgba);
+    }
+    EXPECT_EQ(count, 38);
+    EXPECT_EQ(medals.size(), 38u) << "two achievements share a picture";
 }
 
 TEST(ContentGenerator, EachFamilyOfSoundsHasItsOwnShape) {

@@ -92,6 +92,15 @@ struct FacilityRun {
         world.step(engine::World::kHeadlessStep);
     }
 
+    // The same with the mouse, as on a computer without a touch screen.
+    void click() {
+        input->moveMouseTo({640, 360});
+        input->pressMouseButton(0);
+        world.step(engine::World::kHeadlessStep);
+        input->releaseMouseButton(0);
+        world.step(engine::World::kHeadlessStep);
+    }
+
     engine::GameObject* player() const { return world.findWithTag("Player"); }
 
     // The nearest door straight ahead of the player (the one at the end of the start corridor), or none.

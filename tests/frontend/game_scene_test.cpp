@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -247,3 +248,27 @@ TEST_F(PlayedScene, TheStatuesTeleportPointsLeaveTheSearchesForAWhileWhenUsed) {
 }
 
 }  // namespace
+
+TEST_F(PlayedScene, TheMixOfTheOpeningSecondsNeverReachesFullScale) {
+    // The outbreak's first seconds, running: the alarm, the music, the zone's
+    // loop, the announcements, the player's steps and breath all at once.
+    auto& heard = *audio.backendAs<engine::RecordingAudioBackend>();
+    game.input->pressKey(engine::KeyCode::LeftShift);
+    game.world.step(engine::World::kHeadlessStep);
+    game.input->releaseKey(engine::KeyCode::LeftShift);
+    game.input->pressKey(engine::KeyCode::W);
+    float loudest = 0;
+    std::size_t crowd = 0;
+    for (int window = 0; window < 40; ++window) {
+        runFor(0.25);
+        crowd = std::max(crowd, heard.voices().size());
+        for (float s : heard.mixDown(0.25, 22050)) {
+            loudest = std::max(loudest, std::fabs(s));
+            ASSERT_LT(std::fabs(s), 1.0f) << "a clipped sample " << window * 0.25 << " s into play, with "
+                                          << heard.voices().size() << " voices sounding";
+        }
+    }
+    game.input->releaseKey(engine::KeyCode::W);
+    EXPECT_GE(crowd, 4u) << "not a busy moment";
+    EXPECT_GT(loudest, 0.3f) << "the mix is nearly silent";
+}

@@ -20,10 +20,13 @@
 #include "facility_run.hpp"
 #include "frontend/console/console_words.hpp"
 #include "frontend/play/pause_menu.hpp"
-#include "player/api/player_services.hpp"
 #include "items/cell_script.hpp"
 #include "items/inventory.hpp"
 #include "items/items_status.hpp"
+#include "mapgen/cellgrid/map_generator.hpp"
+#include "player/api/player_services.hpp"
+#include "player/first_person_controller.hpp"
+#include "world/culling/enable_disable.hpp"
 #include "world/room_templates.hpp"
 #include "world/triggers/light_flares.hpp"
 
@@ -144,11 +147,21 @@ TEST_F(PlayRender, TheLoadingScreenAndTheFirstFrameOfPlayShowWhatAPlayerShouldSe
     ASSERT_TRUE(game->screen()->WaitForPlayer);
     save(frame(), "frontend_loading_screen_ready");
 
-    game->tap();
+    game->click();
     // Play starts with a blink: a moment of black, then the room.
     const Picture blackout = frame();
     save(blackout, "frontend_start_blackout");
     EXPECT_LT(blackout.middle(), 2.0f);
+    // Without a touch screen the on-screen controls, which have no picture, draw nothing over the black.
+    for (const char* control : {"InventoryButton", "UseButton", "RunButton", "BlinkButton", "MoveStick"}) {
+        engine::GameObject* o = game->world.find(control);
+        ASSERT_NE(o, nullptr) << control;
+        const engine::ui::Rect r = o->getComponent<engine::ui::RectTransform>()->screenRect();
+        EXPECT_LT(blackout.brightness(r.x / blackout.texture.width, r.xMax() / blackout.texture.width,
+                                      1 - r.yMax() / blackout.texture.height, 1 - r.y / blackout.texture.height),
+                  2.0f)
+            << control << " shows a box";
+    }
     game->world.runFor(0.4);
     const Picture play = frame();
     save(play, "frontend_first_play_frame");
@@ -275,18 +288,22 @@ namespace {
 struct Patch {
     float mean = 0;
     float dark = 0;
+    float light = 0;  // share of pale pixels: paper, a card's face
 };
 Patch patch(const Picture& p, const engine::ui::Rect& r) {
     double sum = 0;
-    int n = 0, dark = 0;
+    int n = 0, dark = 0, light = 0;
     for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.yMax()) - 2; ++y)
         for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.xMax()) - 2; ++x, ++n) {
             const engine::Vec3 c = p.at(x, p.texture.height - 1 - y);
             const float grey = (c.x + c.y + c.z) / 3;
             sum += grey;
             if (grey < 90) ++dark;
+            if (grey > 170) ++light;
         }
-    return n ? Patch{static_cast<float>(sum / n), static_cast<float>(dark) / static_cast<float>(n)} : Patch{};
+    return n ? Patch{static_cast<float>(sum / n), static_cast<float>(dark) / static_cast<float>(n),
+                     static_cast<float>(light) / static_cast<float>(n)}
+             : Patch{};
 }
 
 }  // namespace
@@ -359,6 +376,9 @@ TEST_F(PlayRender, TheOpenInventoryShowsItsItemsAndADocumentItsWriting) {
     const auto rectOf = [&](std::size_t i) { return inventory->ics[i]->gameObject().getComponent<engine::ui::RectTransform>()->screenRect(); };
     EXPECT_GT(patch(open, rectOf(0)).mean, 40.0f);
     EXPECT_GT(patch(open, rectOf(1)).mean, 40.0f);
+    // Each a picture of a sheet of paper, not a word on a plate: pale paper over much of the slot.
+    EXPECT_GT(patch(open, rectOf(0)).light, 0.25f);
+    EXPECT_GT(patch(open, rectOf(1)).light, 0.25f);
     EXPECT_LT(patch(open, rectOf(5)).mean, 70.0f);
 
     // Tapping the orientation document shows it, as paper with writing, over the running game.
@@ -402,4 +422,64 @@ TEST_F(PlayRender, TheDoorAtTheEndOfTheStartCorridorHidesTheRoomsBehindItWhileIt
     EXPECT_GT(open.roomsSeen, closed.roomsSeen) << "the room beyond the door is seen";
     EXPECT_LT(open.objectsHidden, closed.objectsHidden);
     EXPECT_GT(open.objectsDrawn, closed.objectsDrawn);
+}
+
+TEST_F(PlayRender, TheFirstCheckpointShowsItsGlassAndTheToastItsAchievementsPicture) {
+    game->startUp();
+    ASSERT_TRUE(game->startNewGame("checkpoint", "42"));
+    game->waitForTap();
+    game->tap();
+    game->holdTheStatue();
+    game->world.runFor(0.5);
+    engine::GameObject* checkpoint = nullptr;
+    for (const auto& r : game->world.findObjectOfType<mapgen::MapGenerator>(true)->spawnedRooms)
+        if (r->tag() == "checkpoint1") checkpoint = &r->gameObject();
+    ASSERT_NE(checkpoint, nullptr);
+    // In the middle of the checkpoint, looking at its booth's window.
+    engine::GameObject* player = game->player();
+    engine::GameObject* glass = nullptr;
+    for (engine::Transform* t : checkpoint->transform().children())
+        if (t->gameObject().name() == "Glass") glass = &t->gameObject();
+    ASSERT_NE(glass, nullptr);
+    const engine::Vec3 window = glass->transform().position();
+    const engine::Vec3 middle = checkpoint->transform().position();
+    // Back from the window, so the whole pane is in view.
+    const engine::Vec3 away = (middle - window) * 0.8f;
+    player->transform().setPosition({middle.x + away.x, player->transform().position().y, middle.z + away.z});
+    const engine::Vec3 d = window - player->transform().position();
+    const engine::Quat facing = engine::Quat::euler(0, std::atan2(d.x, d.z) * engine::kRadToDeg, 0);
+    player->getComponent<player::FirstPersonController>()->m_MouseLook.m_CharacterTargetRot = facing;
+    player->transform().setRotation(facing);
+    player->getComponent<world::Enable_Disable>()->Check();
+    game->world.runFor(0.5);
+    const Picture seen = frame();
+    save(seen, "frontend_checkpoint_toast");
+
+    // The toast's picture is the medal of the little bear's achievement: gold round a coloured disc, no white square.
+    engine::GameObject* toast = game->world.find("AchievementToast");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->activeSelf());
+    auto* image = toast->transform().find("Image")->gameObject().getComponent<engine::ui::Image>();
+    ASSERT_TRUE(image->sprite);
+    const engine::ui::Rect r = image->rectTransform()->screenRect();
+    int gold = 0, white = 0, n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x, ++n) {
+            const engine::Vec3 c = seen.at(x, seen.texture.height - 1 - y);
+            gold += c.x > 150 && c.y > 100 && c.z < 110 && c.x > c.z + 60;
+            white += c.x > 235 && c.y > 235 && c.z > 235;
+        }
+    EXPECT_GT(gold, n / 10) << "no medal";
+    EXPECT_LT(white, n / 10) << "a white square";
+
+    // The booth's window, in the middle of the view, is a pane with the room's light in it, not one flat colour.
+    std::set<int> tones;
+    for (int y = seen.texture.height * 2 / 5; y < seen.texture.height * 3 / 5; ++y)
+        for (int x = seen.texture.width * 2 / 5; x < seen.texture.width * 3 / 5; ++x) {
+            const engine::Vec3 c = seen.at(x, y);
+            tones.insert(static_cast<int>(c.x) / 8 << 10 | static_cast<int>(c.y) / 8 << 5 | static_cast<int>(c.z) / 8);
+        }
+    EXPECT_GT(tones.size(), 12u) << "a flat slab";
+    const engine::Vec3 pane = seen.at(seen.texture.width / 2, seen.texture.height / 2);
+    EXPECT_GT(pane.z, pane.x) << "not the blue of glass";
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/font_glyphs.hpp"
 #include "engine/ui/graphic.hpp"
 #include "frontend/loading/prophecy.hpp"
 #include "frontend/loading/zev_loading.hpp"
@@ -70,6 +72,12 @@ std::vector<char32_t> codePoints(const std::string& s) {
         i += n;
     }
     return out;
+}
+
+// Drawn by the interface font with ink of its own: no replacement marks, blanks or controls.
+bool inked(char32_t c) {
+    const std::vector<char32_t>& all = engine::ui::inkedCharacters();
+    return std::binary_search(all.begin(), all.end(), c);
 }
 
 }  // namespace
@@ -144,10 +152,7 @@ TEST(LoadingSlideshow, TheGarbledEntryWithDescriptionsStepsThemWithANewNameEachS
     for (const std::string& n : {firstName, s.name->text}) {
         const auto chars = codePoints(n);
         ASSERT_EQ(chars.size(), 7u);
-        for (char32_t c : chars) {
-            EXPECT_GE(c, 1u);
-            EXPECT_LT(c, 3000u);
-        }
+        for (char32_t c : chars) EXPECT_TRUE(inked(c)) << "U+" << std::hex << static_cast<unsigned>(c);
     }
     s.screen->ZEVData = {entry("ZEV-6", {"six"}, 1)};
     s.at(2);  // past the last description: another entry is drawn
@@ -169,7 +174,11 @@ TEST(LoadingSlideshow, TheGarbledEntryWithoutDescriptionsChoosesOneLineAndGarble
         const auto shown = codePoints(s.description->text);
         ASSERT_EQ(shown.size(), line.size()) << step;
         int changed = 0;
-        for (std::size_t i = 0; i < line.size(); ++i) changed += shown[i] != static_cast<unsigned char>(line[i]);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (shown[i] == static_cast<unsigned char>(line[i])) continue;
+            ++changed;
+            EXPECT_TRUE(inked(shown[i])) << "U+" << std::hex << static_cast<unsigned>(shown[i]);
+        }
         EXPECT_LE(changed, 3) << step;
     }
 }

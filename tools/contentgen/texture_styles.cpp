@@ -6,21 +6,12 @@
 #include <map>
 
 #include "contentgen/noise.hpp"
+#include "contentgen/paint_job.hpp"
 #include "devices/zev294_keyboard.hpp"
 #include "engine/core/random.hpp"
 
 namespace contentgen {
 namespace {
-
-struct Job {
-    const TextureRule& rule;
-    int seed;
-    engine::Random& random;
-    const std::vector<std::string>& lines;
-    const Font& font;
-};
-
-using Painter = std::function<void(Canvas&, const Job&)>;
 
 float u(const Canvas& c, int x) { return (static_cast<float>(x) + 0.5f) / static_cast<float>(c.width()); }
 float v(const Canvas& c, int y) { return (static_cast<float>(y) + 0.5f) / static_cast<float>(c.height()); }
@@ -341,6 +332,23 @@ void solid(Canvas& c, const Job& job) {
              static_cast<float>(c.height()) / 4, job.rule.ink);
 }
 
+// A pane of glass seen in a dim room: dark with the room's light in it, a
+// cloud of reflection and bright diagonal streaks, in a metal frame.
+void glass(Canvas& c, const Job& job) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float sheen = 0.5f + 0.5f * tileFbm(u(c, x), v(c, y), 2, 3, job.seed);
+            Rgba p = mix(shade(job.rule.base, 0.35f), job.rule.base, sheen * (1.0f - 0.5f * v(c, y)));
+            // Streaks leaning right, each a soft band across the pane.
+            const float across = u(c, x) + 0.6f * (1.0f - v(c, y));
+            for (auto [at, width] : {std::pair{0.45f, 0.06f}, std::pair{0.58f, 0.02f}, std::pair{1.05f, 0.08f}})
+                p = mix(p, Rgba{1, 1, 1, 1}, 0.22f * std::max(0.0f, 1.0f - std::fabs(across - at) / width));
+            c.at(x, y) = p;
+        }
+    const int edge = std::max(2, c.width() / 32);
+    c.frame(0, 0, c.width(), c.height(), edge, job.rule.accent);
+}
+
 void gradient(Canvas& c, const Job& job) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
@@ -423,15 +431,20 @@ void keypad(Canvas& c, const Job& job) {
                                  static_cast<int>(wy - wh), wh, job.rule.ink);
 }
 
-const std::map<std::string_view, Painter>& painters() {
-    static const std::map<std::string_view, Painter> table{
+const PainterTable& painters() {
+    static const PainterTable table = [] {
+        PainterTable all{
         {"concrete", concrete}, {"tiles", tiles},       {"metal", brushed}, {"panels", panels},
         {"plate", plate},       {"wood", wood},         {"rock", rock},     {"foliage", foliage},
         {"corroded", corroded}, {"document", document}, {"sign", sign},     {"icon", icon},
         {"decal", decal},       {"vignette", vignette}, {"glow", glow},     {"solid", solid},
         {"gradient", gradient}, {"screen", screen},     {"fabric", fabric}, {"meter", meter},
         {"hazard", hazard},     {"hand", hand},         {"picking hand", pickingHand}, {"keypad", keypad},
-    };
+            {"glass", glass},
+        };
+        all.insert(itemPainters().begin(), itemPainters().end());
+        return all;
+    }();
     return table;
 }
 

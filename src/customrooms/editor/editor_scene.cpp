@@ -58,9 +58,11 @@ engine::Camera& addCamera(engine::World& world) {
 void addButton(engine::GameObject& canvas, const char* name, const char* label, engine::Vec2 at, ME_Grid& editor,
                void (ME_Grid::*action)()) {
     engine::Handle<ME_Grid> target = &editor;
-    engine::ui::createButton(canvas, name, label, at, {170, 40}).onClick.addListener([target, action] {
-        if (target) (target.get()->*action)();
-    });
+    frontend::screenButton(
+        canvas, name, label, at, [target, action] {
+            if (target) (target.get()->*action)();
+        },
+        {170, 40});
 }
 
 // A text the editor reads when a button asks for it, typed into a field.
@@ -115,9 +117,7 @@ void addMapEditorButton(engine::World& world) {
     engine::GameObject* canvas = world.find("MenuCanvas");
     if (!canvas) return;
     engine::World* w = &world;
-    engine::ui::createButton(*canvas, "MapEditorButton", "Map editor", {-520, -300}, {200, 44}).onClick.addListener([w] {
-        w->loadScene(kScene);
-    });
+    frontend::screenButton(*canvas, "MapEditorButton", "Map editor", {-520, -300}, [w] { w->loadScene(kScene); }, {200, 44});
 }
 
 }  // namespace customrooms

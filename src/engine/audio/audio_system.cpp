@@ -1,5 +1,7 @@
 #include "engine/audio/audio_system.hpp"
 
+#include <cmath>
+
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/recording_backend.hpp"
@@ -38,6 +40,14 @@ void AudioSystem::onLateFrame(World& world) {
     const float master = AudioListener::volume(world);
 
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
+    struct Sounding {
+        AudioSource* source;
+        const AudioSource::Voice* voice;
+        VoiceParams params;
+        bool oneShot;
+    };
+    std::vector<Sounding> sounding;
+    float loudest = 0;  // the sum of every playing voice's peak at its gain
     for (auto& handle : sources_) {
         AudioSource& s = *handle;
         s.dropFinished(now);
@@ -48,29 +58,36 @@ void AudioSystem::onLateFrame(World& world) {
         params.spatial = s.spatialBlend_ >= 0.5f;
         params.position = position;
         const float loudness = master * s.volume_ * s.attenuationAt(distance(position, ear));
-
-        auto sync = [&](const AudioSource::Voice& v, bool oneShot) {
+        auto add = [&](const AudioSource::Voice& v, bool oneShot) {
             if (s.waiting(v, now)) return;
             params.gain = loudness * v.volumeScale;
             params.loop = s.loops(v);
-            auto [it, fresh] = known_.try_emplace(v.id);
-            Known& k = it->second;
-            if (fresh) {
-                VoiceStart start{v.clip, static_cast<float>(s.positionOf(v, now)), s.gameObject().name(), oneShot};
-                backend_->start(v.id, start, params);
-                k.params = params;
-            } else if (!(params == k.params)) {
-                backend_->update(v.id, params);
-                k.params = params;
-            }
-            if (v.paused != k.paused) {
-                backend_->setPaused(v.id, v.paused);
-                k.paused = v.paused;
-            }
-            k.seenInSync = syncs_;
+            sounding.push_back({&s, &v, params, oneShot});
+            if (!v.paused) loudest += std::fabs(params.gain) * limiter_.peakOf(v.clip);
         };
-        if (s.main_) sync(*s.main_, false);
-        for (const auto& v : s.oneShots_) sync(v, true);
+        if (s.main_) add(*s.main_, false);
+        for (const auto& v : s.oneShots_) add(v, true);
+    }
+
+    const float scale = limiter_.scaleFor(loudest, world.time().unscaledDeltaTime);
+    for (Sounding& e : sounding) {
+        const AudioSource::Voice& v = *e.voice;
+        e.params.gain *= scale;
+        auto [it, fresh] = known_.try_emplace(v.id);
+        Known& k = it->second;
+        if (fresh) {
+            VoiceStart start{v.clip, static_cast<float>(e.source->positionOf(v, now)), e.source->gameObject().name(), e.oneShot};
+            backend_->start(v.id, start, e.params);
+            k.params = e.params;
+        } else if (!(e.params == k.params)) {
+            backend_->update(v.id, e.params);
+            k.params = e.params;
+        }
+        if (v.paused != k.paused) {
+            backend_->setPaused(v.id, v.paused);
+            k.paused = v.paused;
+        }
+        k.seenInSync = syncs_;
     }
 
     for (auto it = known_.begin(); it != known_.end();) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.hpp"
+#include "engine/audio/mix_limiter.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/system.hpp"
 
@@ -13,7 +14,8 @@ class AudioSource;
 
 // Hands the sources' voices to a backend once a frame, after the game's updates:
 // it works out each voice's loudness from the master volume, the source and its
-// distance to the listener, starts new voices, follows changes and stops the ones
+// distance to the listener (held under full scale together by the mix
+// limiter), starts new voices, follows changes and stops the ones
 // that ended. Without a backend given it records (the headless face); the desktop
 // passes the sound device's backend. Sources keep time without this system, so a
 // world without one is merely silent.
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Handle<AudioSource>> sources_;
     std::unordered_map<VoiceId, Known> known_;
+    MixLimiter limiter_;
     std::uint64_t syncs_ = 0;
     bool adopted_ = false;
 };

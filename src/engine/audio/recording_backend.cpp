@@ -1,5 +1,7 @@
 #include "engine/audio/recording_backend.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 void RecordingAudioBackend::setListener(Vec3 position, Quat rotation) {
@@ -14,6 +16,7 @@ void RecordingAudioBackend::record(AudioEvent::Kind kind, const RecordedVoice& v
 
 void RecordingAudioBackend::start(VoiceId id, const VoiceStart& start, const VoiceParams& params) {
     RecordedVoice v{id, start.objectName, start.clip ? start.clip->name : std::string{}, start.oneShot, now_, start.offset, params, false};
+    v.samples = start.clip;
     record(AudioEvent::Kind::Start, v);
     voices_[id] = std::move(v);
 }
@@ -67,6 +70,31 @@ std::vector<std::string> RecordingAudioBackend::clipsStartedOn(std::string_view 
     std::vector<std::string> out;
     for (std::size_t i = fromEvent; i < events_.size(); ++i)
         if (events_[i].kind == AudioEvent::Kind::Start && events_[i].object == object) out.push_back(events_[i].clip);
+    return out;
+}
+
+std::vector<float> RecordingAudioBackend::mixDown(double seconds, int rate) const {
+    const auto frames = static_cast<std::size_t>(std::max(0.0, seconds) * rate);
+    std::vector<float> out(frames * 2, 0.0f);
+    for (const auto& [id, v] : voices_) {
+        const AudioClip* clip = v.samples.get();
+        if (v.paused || !clip || clip->channels < 1 || clip->frequency < 1) continue;
+        const auto channels = static_cast<std::size_t>(clip->channels);
+        const std::size_t length = clip->samples.size() / channels;
+        if (length == 0) continue;
+        const double start = v.offset + (now_ - v.startedAt) * v.params.pitch;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const double t = start + static_cast<double>(i) / rate * v.params.pitch;
+            auto frame = static_cast<std::size_t>(std::max(0.0, t * clip->frequency));
+            if (frame >= length) {
+                if (!v.params.loop) break;
+                frame %= length;
+            }
+            const float* s = &clip->samples[frame * channels];
+            out[i * 2] += s[0] * v.params.gain;
+            out[i * 2 + 1] += s[channels > 1 ? 1 : 0] * v.params.gain;
+        }
+    }
     return out;
 }
 

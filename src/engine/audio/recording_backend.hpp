@@ -19,6 +19,7 @@ struct RecordedVoice {
     float offset = 0;      // where in the clip it started
     VoiceParams params;    // as last updated
     bool paused = false;
+    AudioClipPtr samples;  // the clip itself, for mixing
 };
 
 struct AudioEvent {
@@ -52,6 +53,11 @@ public:
     // The clips started on one scene object, one-shots included, in order, from the event of that index on.
     std::vector<std::string> clipsStartedOn(std::string_view object, std::size_t fromEvent = 0) const;
     void clearEvents() { events_.clear(); }
+    // What the voices sounding now add up to over the next `seconds`, as
+    // interleaved stereo at `rate` frames a second: each voice at its gain and
+    // pitch, looping ones wrapped, paused ones silent. Placed voices count as
+    // loud in both ears as they could be in either.
+    std::vector<float> mixDown(double seconds, int rate) const;
 
     Vec3 listenerPosition() const { return listenerPosition_; }
     Quat listenerRotation() const { return listenerRotation_; }

@@ -51,6 +51,8 @@ public:
     std::string text;
     int fontSize = 14;  // pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // Drawn a pixel below and to the right first, so light text reads over light scenery; clear: none.
+    Color shadow = Color::clear();
 
     Text() { color = Color{0.196f, 0.196f, 0.196f, 1}; }
 };

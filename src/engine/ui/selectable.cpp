@@ -4,9 +4,9 @@
 
 namespace engine::ui {
 
-Color Selectable::tint() const {
+Color Selectable::tint(bool hovered) const {
     if (!isInteractable()) return colors.disabled;
-    return pressed_ ? colors.pressed : colors.normal;
+    return pressed_ ? colors.pressed : hovered ? colors.highlighted : colors.normal;
 }
 
 void Selectable::onPointerDown(const PointerEventData& e) {

@@ -8,6 +8,7 @@ namespace engine::ui {
 // Tints a control's target graphic gets while drawn, multiplied into its colour.
 struct ColorBlock {
     Color normal = Color::white();
+    Color highlighted{0.96f, 0.96f, 0.96f, 1.0f};  // the mouse is over it
     Color pressed{0.784f, 0.784f, 0.784f, 1.0f};
     Color disabled{0.784f, 0.784f, 0.784f, 0.5f};
 };
@@ -24,7 +25,8 @@ public:
 
     bool isInteractable() const { return interactable && isActiveAndEnabled(); }
     bool isPressed() const { return pressed_; }
-    Color tint() const;
+    // The tint of the control's state: disabled, pressed, under the mouse, or normal.
+    Color tint(bool hovered = false) const;
 
     void onPointerDown(const PointerEventData& e) override;
     void onPointerUp(const PointerEventData& e) override;

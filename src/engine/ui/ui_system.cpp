@@ -55,7 +55,9 @@ struct Walk {
     std::unordered_map<const Graphic*, Color> tints;
 };
 
-void visit(GameObject& o, bool clipped, Rect clip, Walk& walk) {
+// `hovered` is the control under the mouse; `dimmed`, below a disabled
+// control, tints its labels and pictures with the control's disabled tint.
+void visit(GameObject& o, bool clipped, Rect clip, const Selectable* hovered, const Color* dimmed, Walk& walk) {
     if (!o.activeInHierarchy()) return;
     if (auto* mask = o.getComponent<RectMask>(); mask && mask->isActiveAndEnabled())
         if (auto* rt = o.getComponent<RectTransform>()) {
@@ -65,22 +67,25 @@ void visit(GameObject& o, bool clipped, Rect clip, Walk& walk) {
         }
     for (const auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* control = dynamic_cast<Selectable*>(c.get()))
-            if (Graphic* target = control->targetGraphic.get()) walk.tints[target] = control->tint();
+        if (auto* control = dynamic_cast<Selectable*>(c.get())) {
+            if (Graphic* target = control->targetGraphic.get()) walk.tints[target] = control->tint(control == hovered);
+            if (!control->isInteractable()) dimmed = &control->colors.disabled;
+        }
         if (auto* list = dynamic_cast<Dropdown*>(c.get()); list && list->isExpanded()) walk.openLists.push_back(list);
     }
     for (const auto& c : o.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->isActiveAndEnabled()) continue;
         auto tint = walk.tints.find(g);
-        walk.graphics.push_back({g, tint == walk.tints.end() ? Color::white() : tint->second, clipped, clip});
+        const Color own = tint != walk.tints.end() ? tint->second : dimmed ? *dimmed : Color::white();
+        walk.graphics.push_back({g, own, clipped, clip});
     }
-    for (Transform* child : o.transform().children()) visit(child->gameObject(), clipped, clip, walk);
+    for (Transform* child : o.transform().children()) visit(child->gameObject(), clipped, clip, hovered, dimmed, walk);
 }
 
-Walk walkCanvases(const World& world) {
+Walk walkCanvases(const World& world, const Selectable* hovered = nullptr) {
     Walk walk;
-    for (Canvas* canvas : Canvas::rootCanvases(world)) visit(canvas->gameObject(), false, {}, walk);
+    for (Canvas* canvas : Canvas::rootCanvases(world)) visit(canvas->gameObject(), false, {}, hovered, nullptr, walk);
     return walk;
 }
 
@@ -123,7 +128,7 @@ void UiSystem::updateLayout() {
 }
 
 UiFrame UiSystem::frame() const {
-    Walk walk = walkCanvases(world_);
+    Walk walk = walkCanvases(world_, hoveredControl());
     return {screenSize(world_), std::move(walk.graphics), std::move(walk.openLists), focusedField()};
 }
 
@@ -152,6 +157,14 @@ std::vector<Graphic*> UiSystem::raycastAll(Vec2 p) const {
     return hits;
 }
 
+const Selectable* UiSystem::hoveredControl() const {
+    if (!mouseSeen_) return nullptr;
+    for (GameObject* o = topHit(mouseAt_); o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        for (const auto& c : o->components())
+            if (auto* control = dynamic_cast<Selectable*>(c.get()); control && control->isInteractable()) return control;
+    return nullptr;
+}
+
 GameObject* UiSystem::topHit(Vec2 position) const {
     auto hits = raycastAll(position);
     return hits.empty() ? nullptr : &hits.front()->gameObject();
@@ -176,6 +189,10 @@ bool UiSystem::pressOpenList(Vec2 position) {
 
 void UiSystem::pointerDown(Vec2 position, PointerButton button, int pointerId) {
     updateLayout();
+    if (pointerId == kMousePointer) {
+        mouseAt_ = position;
+        mouseSeen_ = true;
+    }
     int key = stateKey(button, pointerId);
     if (pointers_[key].down) release(pointers_[key], pointerId);
     Pointer& p = pointers_[key];
@@ -203,6 +220,8 @@ void UiSystem::pointerDown(Vec2 position, PointerButton button, int pointerId) {
 
 void UiSystem::pointerMove(Vec2 position, int pointerId) {
     if (pointerId == kMousePointer) {
+        mouseAt_ = position;
+        mouseSeen_ = true;
         pointers_[stateKey(PointerButton::Left, pointerId)];  // the mouse is always somewhere
         for (auto button : {PointerButton::Left, PointerButton::Right, PointerButton::Middle}) {
             auto it = pointers_.find(stateKey(button, pointerId));

@@ -19,6 +19,7 @@ namespace engine::ui {
 
 class Dropdown;
 class InputField;
+class Selectable;
 
 // One graphic as it is drawn this frame.
 struct DrawnGraphic {
@@ -104,6 +105,8 @@ private:
     static int stateKey(PointerButton button, int pointerId);
     PointerEventData eventData(const Pointer& p, int pointerId) const;
     GameObject* topHit(Vec2 position) const;
+    // The interactable control under the mouse, if the mouse has been seen; touches hover nothing.
+    const Selectable* hoveredControl() const;
     bool pressOpenList(Vec2 position);
     void release(Pointer& p, int pointerId);
     void readInput();
@@ -115,6 +118,8 @@ private:
     std::unique_ptr<UiDrawer> drawer_;
     bool drawerFailed_ = false;
     Vec2 lastMouse_{-1, -1};
+    Vec2 mouseAt_;
+    bool mouseSeen_ = false;
 };
 
 // The primary pointer went down this frame (Input::primaryPointerDown) and not

@@ -1,5 +1,6 @@
 #include "frontend/achievements/achievements_panel.hpp"
 
+#include "content/lookup/load_files.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/widgets.hpp"
 #include "frontend/achievements/achievements.hpp"
@@ -19,11 +20,18 @@ engine::TemplatePtr cell() {
     });
 }
 
+// A built-in picture, as the scene gives it; a mod's pictures replace it when the menu and the toast show.
+engine::SpritePtr builtinPicture(const engine::GameObject& canvas, std::string_view name) {
+    const auto* files = canvas.world().findObjectOfType<content::LoadFiles>();
+    return files ? files->GetSprite(name) : nullptr;
+}
+
 }  // namespace
 
 Achievements& createAchievements(engine::GameObject& canvas) {
     auto& registry = canvas.createChild("Achievements").addComponent<Achievements>();
     registry.achievementsList = builtinAchievements();
+    for (AchievementsList& entry : registry.achievementsList) entry.sprite = builtinPicture(canvas, entry.AchImgName);
     engine::GameObject& toast = engine::ui::createImage(canvas, "AchievementToast", {0, 0}, {360, 80}, kPanel).gameObject();
     auto* rect = toast.getComponent<engine::ui::RectTransform>();
     rect->setAnchors({1, 1}, {1, 1});
@@ -46,6 +54,7 @@ AchievementsMenu& createAchievementsMenu(engine::GameObject& canvas, engine::Gam
     lightText(panel, "Title", "ACHIEVEMENTS", {0, 250}, {600, 50}, 32);
     menu.achievementsParent = &engine::ui::createRect(panel, "Grid", {0, 0}, {300, 300}).gameObject();
     menu.toSpawnTest = cell();
+    menu.lockedAchievement = builtinPicture(canvas, "achvlocked.jpg");
     engine::Handle<AchievementsMenu> target = &menu;
     auto bound = [target](void (AchievementsMenu::*op)()) {
         return [target, op] {

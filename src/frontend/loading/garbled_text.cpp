@@ -2,28 +2,19 @@
 
 #include <vector>
 
+#include "engine/ui/font_glyphs.hpp"
+
 namespace frontend {
 
 namespace {
 
-constexpr int kFirstCodeUnit = 1;
-constexpr int kCodeUnitEnd = 3000;
 constexpr int kReplacedCharacters = 3;
 
+// One draw per character, as the slide's rule has it, over the characters the
+// interface font draws: a code unit it lacks would show as the replacement mark.
 std::string randomCharacter(engine::Random& random) {
-    const auto c = static_cast<unsigned>(random.range(kFirstCodeUnit, kCodeUnitEnd));
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
+    const std::vector<char32_t>& inked = engine::ui::inkedCharacters();
+    return engine::ui::utf8(inked[static_cast<std::size_t>(random.range(0, static_cast<int>(inked.size())))]);
 }
 
 }  // namespace

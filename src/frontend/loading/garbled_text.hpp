@@ -1,7 +1,8 @@
 #pragma once
 // The scrambled writing of the loading screen's "ZEV-990" slide: characters
-// drawn as UTF-16 code units from 1 to 2999 (all below the surrogate range, so
-// each is one whole character), written as UTF-8 for the text widgets.
+// drawn from those the interface font draws with ink (Latin, Greek and
+// Cyrillic letters and signs, all below U+0530), written as UTF-8 for the text
+// widgets.
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 
 namespace frontend {
 
-// `count` characters, each drawn from [1, 3000).
+// `count` characters, one draw each.
 std::string randomCharacters(engine::Random& random, int count);
 // The line with three characters replaced: three times, a position in
 // [0, length), then a character; the same position may be hit twice. The

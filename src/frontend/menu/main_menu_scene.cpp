@@ -1,9 +1,5 @@
 #include "frontend/menu/main_menu_scene.hpp"
 
-#include <algorithm>
-#include <cstdint>
-#include <memory>
-
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/render/camera.hpp"
@@ -30,28 +26,11 @@ constexpr int kBundleVersion = 1;
 // Where the camera stands in a background room.
 constexpr engine::Vec3 kEyeInRoom{0, 1.7f, -2.5f};
 
-// The main screen's button plate: its corners cut off, so a press there goes past it.
-engine::SpritePtr buttonPlate() {
-    constexpr int kWidth = 130, kHeight = 23, kCut = 7;
-    auto texture = std::make_shared<engine::Texture>();
-    texture->name = "MenuButtonPlate";
-    texture->width = kWidth;
-    texture->height = kHeight;
-    texture->rgba.assign(static_cast<std::size_t>(kWidth * kHeight * 4), 255);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const int fromSide = std::min(x, kWidth - 1 - x), fromEdge = std::min(y, kHeight - 1 - y);
-            if (fromSide + fromEdge < kCut) texture->rgba[static_cast<std::size_t>((y * kWidth + x) * 4 + 3)] = 0;
-        }
-    return engine::makeSprite(texture);
-}
-
 // The mask reads the rectangle from its upper right corner; the button stays where it was.
-void maskButton(engine::GameObject& button, const engine::SpritePtr& plate) {
-    auto* face = button.getComponent<engine::ui::Image>();
+// The plate is every button's (screenButton); here its cut corners also let presses through.
+void maskButton(engine::GameObject& button) {
     auto* rect = button.getComponent<engine::ui::RectTransform>();
-    if (!face || !rect) return;
-    face->sprite = plate;
+    if (!rect) return;
     const engine::Vec2 size = rect->size(), was = rect->pivot(), at = rect->anchoredPosition();
     rect->setPivot({1, 1});
     rect->setAnchoredPosition({at.x + (1 - was.x) * size.x, at.y + (1 - was.y) * size.y});
@@ -96,7 +75,6 @@ void buildMainMenu(engine::World& world) {
                               {"CreditsButton", "Credits", &GameStart::Credits},
                               {"ModsButton", "Mods", &GameStart::Mods},
                               {"ExitButton", "Quit", &GameStart::Exit}};
-    const engine::SpritePtr plate = buttonPlate();
     float y = 140;
     for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
         const Entry& e = buttons[i];
@@ -105,7 +83,7 @@ void buildMainMenu(engine::World& world) {
             if (controller) ((*controller).*op)();
         });
         menu.Buttons[i] = &button.gameObject();
-        maskButton(button.gameObject(), plate);
+        maskButton(button.gameObject());
         if (i != GameStart::kBackButton) y -= 58;
     }
 

@@ -25,13 +25,7 @@ std::function<void()> bound(GameStart& menu, Operation operation) {
 
 engine::ui::Toggle& lightToggle(engine::GameObject& parent, const char* name, const char* label, engine::Vec2 at,
                                 float width, bool on) {
-    engine::ui::Toggle& toggle = engine::ui::createToggle(parent, name, label, at, {width, 30}, on);
-    if (engine::Transform* text = toggle.transform().find("Label"))
-        if (auto* t = text->gameObject().getComponent<engine::ui::Text>()) {
-            t->color = kLightText;
-            t->fontSize = 18;
-        }
-    return toggle;
+    return screenToggle(parent, name, label, at, width, on, 18);
 }
 
 engine::ui::Text& leftText(engine::GameObject& parent, const char* name, std::string text, engine::Vec2 at, engine::Vec2 size,
@@ -76,12 +70,8 @@ engine::TemplatePtr savedGameEntry() {
         root.addComponent<engine::ui::Image>().color = {0.15f, 0.15f, 0.17f, 0.95f};
         leftText(root, "SaveName", "", {-120, 12}, {460, 26}, 18);
         leftText(root, "ErrorText", "", {-120, -16}, {460, 24}, 15);
-        auto& load = engine::ui::createButton(root, "LoadButton", "Load", {220, 0}, {120, 44});
-        load.gameObject().getComponent<engine::ui::Image>()->color = kButtonFace;
-        load.gameObject().getComponentInChildren<engine::ui::Text>(true)->color = engine::Color::white();
-        auto& remove = engine::ui::createButton(root, "DeleteButton", "Delete", {320, 0}, {90, 44});
-        remove.gameObject().getComponent<engine::ui::Image>()->color = {0.35f, 0.08f, 0.08f, 1};
-        remove.gameObject().getComponentInChildren<engine::ui::Text>(true)->color = engine::Color::white();
+        styleButton(engine::ui::createButton(root, "LoadButton", "Load", {220, 0}, {120, 44}));
+        styleButton(engine::ui::createButton(root, "DeleteButton", "Delete", {320, 0}, {90, 44}), kWarningFace);
     });
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/world.hpp"
 #include "engine/input/on_screen_controls.hpp"
 #include "engine/ui/widgets.hpp"
-#include "frontend/play/touch_controls_look.hpp"
 
 namespace frontend {
 
@@ -49,7 +48,6 @@ PlayHud createPlayHud(engine::World& world) {
     // Escape and F3 for a screen without keys: the pause menu and the console in it.
     keyButton(controls, "PauseButton", {0.92f, 0.86f, 0.06f, 0.1f}, engine::KeyCode::Escape, "II");
     keyButton(controls, "ConsoleButton", {0.85f, 0.86f, 0.06f, 0.1f}, engine::KeyCode::F3, ">_");
-    controls.addComponent<TouchControlsLook>();
     hud.input = &controls;
     hud.staminaButton = run.gameObject().getComponent<engine::ui::Image>();
     hud.blinkButton = blink.gameObject().getComponent<engine::ui::Image>();

@@ -2,6 +2,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/input/on_screen_controls.hpp"
 #include "engine/ui/widgets.hpp"
+#include "frontend/play/touch_controls_look.hpp"
 
 
 namespace frontend {
@@ -35,6 +36,8 @@ Control& addControl(engine::GameObject& group, const char* name, engine::ScreenR
     rect.setOffsetMax({0, 0});
     auto& control = image.gameObject().addComponent<Control>();
     control.region = region;
+    // A control has no picture of its own: it shows only where a finger needs to find it.
+    image.gameObject().addComponent<TouchControlsLook>();
     return control;
 }
 

@@ -27,12 +27,7 @@ engine::ui::Slider& slider(engine::GameObject& panel, const char* name, engine::
 
 engine::ui::Toggle& toggle(engine::GameObject& panel, const char* name, const char* label, engine::Vec2 at, Settings& s,
                            Operation op) {
-    engine::ui::Toggle& t = engine::ui::createToggle(panel, name, label, at, {300, 30}, false);
-    if (engine::Transform* text = t.transform().find("Label"))
-        if (auto* l = text->gameObject().getComponent<engine::ui::Text>()) {
-            l->color = kLightText;
-            l->fontSize = 17;
-        }
+    engine::ui::Toggle& t = screenToggle(panel, name, label, at, 300, false);
     t.onValueChanged.addListener([handler = bound(s, op)](bool) { handler(); });
     return t;
 }
@@ -48,6 +43,7 @@ engine::ui::Text& buttonLabel(engine::ui::Button& button) { return *button.gameO
 engine::GameObject& overlay(engine::GameObject& overlays, const char* name, engine::Vec2 at, bool detailed) {
     engine::ui::Text& text = lightText(overlays, name, "", {0, 0}, {520, 24}, 16);
     text.alignment = engine::ui::TextAnchor::UpperLeft;
+    text.shadow = {0, 0, 0, 0.9f};  // read over a lit ceiling as over the dark
     auto* rect = text.rectTransform();
     rect->setAnchors({0, 1}, {0, 1});
     rect->setAnchoredPosition(at);

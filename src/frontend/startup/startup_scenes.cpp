@@ -56,9 +56,7 @@ void buildFirstChooser(engine::World& world) {
     screenButton(container, "OriginalButton", "Play", {0, 30}, bound(&FirstGameStart::Original));
     screenButton(container, "ModsButton", "Mods", {0, -30}, bound(&FirstGameStart::Mods));
     // The frame-rate cap for this run, before any setting is stored.
-    auto& rate = engine::ui::createToggle(container, "FrameRate", "60 frames a second", {0, -100}, {260, 30}, false);
-    if (engine::Transform* label = rate.transform().find("Label"))
-        if (auto* text = label->gameObject().getComponent<engine::ui::Text>()) text->color = kLightText;
+    auto& rate = screenToggle(container, "FrameRate", "60 frames a second", {0, -100}, 260, false);
     auto& mini = rate.gameObject().addComponent<MiniSettings>();
     engine::Handle<MiniSettings> cap = &mini;
     rate.onValueChanged.addListener([cap](bool on) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tone.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/mix_limiter.hpp"
 #include "engine/audio/recording_backend.hpp"
 #include "engine/audio/scene_audio.hpp"
 #include "engine/core/engine.hpp"
@@ -79,9 +83,9 @@ TEST_F(Sources, DelayedPlayStartsLaterAndCountsAsPlaying) {
 TEST_F(Sources, OneShotsOverlapEachOtherAndTheOwnClip) {
     auto& s = sourceOn("Player");
     s.setVolume(0.8f);
-    s.setClip(tone("breath", 3.0f));
+    s.setClip(tone("breath", 3.0f, 8000, 1, 0.1f));
     s.play();
-    auto step = tone("step", 0.3f);
+    auto step = tone("step", 0.3f, 8000, 1, 0.1f);
     s.playOneShot(step);
     world.step(0.02f);
     s.playOneShot(step, 0.5f);
@@ -294,6 +298,7 @@ TEST_F(Sources, LoudnessFollowsMasterVolumeAndDistance) {
         {"half blend", 0.5f, AudioRolloff::Linear, 11.0f, 0.5f * (0.5f + 0.5f * 0.5f)},
     };
     AudioListener::setVolume(world, 0.5f);
+    auto hum = tone("hum", 1.0f, 8000, 1, 0.05f);
     for (const auto& c : cases) {
         auto& s = sourceOn(c.what);
         s.transform().setPosition({0, 0, c.distance});
@@ -301,7 +306,7 @@ TEST_F(Sources, LoudnessFollowsMasterVolumeAndDistance) {
         s.setRolloff(c.rolloff);
         s.setMinDistance(2);
         s.setMaxDistance(20);
-        s.setClip(tone("hum", 1.0f));
+        s.setClip(hum);
         s.play();
     }
     world.step(0.02f);
@@ -318,6 +323,44 @@ TEST_F(Sources, LoudnessFollowsMasterVolumeAndDistance) {
     world.step(0.02f);
     EXPECT_NEAR(heard.voicesOf("logarithmic")[0].params.gain, 1.0f, 1e-5f);
     EXPECT_EQ(heard.listenerPosition(), (Vec3{0, 0, 6}));
+}
+
+// The loudest sample of a mix of stereo frames.
+float peakOf(const std::vector<float>& mix) {
+    float peak = 0;
+    for (float s : mix) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+TEST_F(Sources, ACrowdOfLoudVoicesIsHeldUnderFullScaleAndComesBackWhenItThins) {
+    // A square wave at full scale, so its peak is in every stretch of the mix.
+    auto loud = tone("loud", 2.0f);
+    for (std::size_t i = 0; i < loud->samples.size(); ++i) loud->samples[i] = (i / 20) % 2 ? 1.0f : -1.0f;
+    std::vector<AudioSource*> crowd;
+    for (int i = 0; i < 6; ++i) {
+        AudioSource& s = sourceOn("Loud" + std::to_string(i));
+        s.setClip(loud);
+        s.play();
+        crowd.push_back(&s);
+    }
+    world.step(0.02f);
+    ASSERT_EQ(heard.voices().size(), 6u);
+    const float held = peakOf(heard.mixDown(0.25, 8000));
+    EXPECT_LE(held, MixLimiter::kCeiling + 1e-4f) << "the mix clips";
+    EXPECT_GT(held, MixLimiter::kCeiling * 0.9f) << "held far below the ceiling";
+
+    // One voice alone plays at its own gain again, not at once but within half a second.
+    for (std::size_t i = 1; i < crowd.size(); ++i) crowd[i]->stop();
+    world.step(0.02f);
+    EXPECT_LT(heard.voices()[0].params.gain, 0.5f);
+    world.runFor(0.5);
+    EXPECT_FLOAT_EQ(heard.voices()[0].params.gain, MixLimiter::kCeiling);
+    // A voice whose peak is under the ceiling is never touched.
+    auto quiet = tone("quiet", 1.0f);
+    crowd[0]->setClip(quiet);
+    crowd[0]->play();
+    world.runFor(0.5);
+    EXPECT_FLOAT_EQ(heard.voicesOf("Loud0")[0].params.gain, 1.0f);
 }
 
 TEST_F(Sources, TheListenerEnabledLastIsHeard) {

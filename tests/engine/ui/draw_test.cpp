@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/input/screen.hpp"
 #include "engine/render/gl_api.hpp"
 #include "engine/render/window.hpp"
+#include "engine/ui/font_glyphs.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 
@@ -169,6 +171,42 @@ TEST_F(Drawing, TextsCarryCyrillicAndPunctuation) {
     EXPECT_NE(masks[0], masks[1]);
     EXPECT_NE(masks[2], masks[1]);
     EXPECT_NE(masks[3], masks[1]);
+}
+
+TEST_F(Drawing, EveryInkedCharacterDrawsAGlyphOfItsOwn) {
+    // The replacement mark first, then every character texts may pick at random, one to a cell.
+    constexpr float kCell = 24;
+    std::vector<std::string> samples{"\xEF\xBF\xBD"};
+    for (char32_t c : inkedCharacters()) samples.push_back(utf8(c));
+    const int columns = window->width() / static_cast<int>(kCell);
+    const int perFrame = columns * (window->height() / static_cast<int>(kCell));
+    std::vector<bool> replacement;
+    for (std::size_t first = 0; first < samples.size(); first += static_cast<std::size_t>(perFrame)) {
+        world = std::make_unique<World>();
+        world->addSystem<Screen>().reportSize(window->width(), window->height());
+        ui = &world->addSystem<UiSystem>(*world);
+        Canvas& canvas = createCanvas(*world, "Glyphs");
+        std::vector<Text*> cells;
+        for (std::size_t i = first; i < std::min(samples.size(), first + static_cast<std::size_t>(perFrame)); ++i) {
+            const auto n = static_cast<int>(i - first);
+            const Vec2 at{(static_cast<float>(n % columns) + 0.5f) * kCell - static_cast<float>(window->width()) / 2,
+                          static_cast<float>(window->height()) / 2 - (static_cast<float>(n / columns) + 0.5f) * kCell};
+            Text& t = createText(canvas.gameObject(), "Cell", samples[i], at, {kCell, kCell}, 20);
+            t.color = Color::white();
+            t.alignment = TextAnchor::MiddleCenter;
+            cells.push_back(&t);
+        }
+        Pixels p = drawFrame();
+        for (Text* t : cells) {
+            const Rect box = t->rectTransform()->screenRect();
+            EXPECT_GT(p.bright(box, 100), 0) << t->text << " draws nothing";
+            if (replacement.empty()) {
+                replacement = p.mask(box);
+                continue;
+            }
+            EXPECT_NE(p.mask(box), replacement) << t->text << " draws as the replacement mark";
+        }
+    }
 }
 
 TEST_F(Drawing, OpenListAndClippedRowsDraw) {

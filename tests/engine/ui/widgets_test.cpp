@@ -245,3 +245,31 @@ TEST_F(Widgets, ScrollAreaKeepsItsContentInView) {
 }
 
 }  // namespace
+
+TEST_F(Widgets, AControlShowsWhetherTheMouseIsOverItPressedOrDisabled) {
+    Button& b = createButton(root, "Go", "Go", {0, 0}, {200, 50});
+    b.colors = {.normal = {0.5f, 0.5f, 0.5f, 1}, .highlighted = {1, 1, 1, 1}, .pressed = {0.25f, 0.25f, 0.25f, 1},
+                .disabled = {0.4f, 0.4f, 0.4f, 0.5f}};
+    Graphic* face = b.targetGraphic.get();
+    Graphic* label = b.gameObject().getComponentInChildren<Text>();
+    auto tintOf = [&](const Graphic* g) {
+        for (const DrawnGraphic& d : ui.frame().graphics)
+            if (d.graphic == g) return d.tint;
+        return Color::clear();
+    };
+    EXPECT_EQ(tintOf(face), b.colors.normal);
+    ui.pointerMove({640, 360});
+    EXPECT_EQ(tintOf(face), b.colors.highlighted);
+    ui.pointerDown({640, 360});
+    EXPECT_EQ(tintOf(face), b.colors.pressed);
+    ui.pointerUp({640, 360});
+    ui.pointerMove({10, 10});
+    EXPECT_EQ(tintOf(face), b.colors.normal);
+    EXPECT_EQ(tintOf(label), Color::white());
+
+    // Disabled, it fades with its label, and the mouse over it changes nothing.
+    b.interactable = false;
+    ui.pointerMove({640, 360});
+    EXPECT_EQ(tintOf(face), b.colors.disabled);
+    EXPECT_EQ(tintOf(label), b.colors.disabled);
+}

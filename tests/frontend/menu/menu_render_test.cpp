@@ -87,3 +87,78 @@ TEST(MenuRender, EveryWindowOfTheMainMenuDrawsItsContent) {
         ASSERT_TRUE(m.click("BackButton"));
     }
 }
+
+namespace {
+
+// What a screen rectangle of a picture holds: its mean brightness, its pale
+// pixels (a white label) and its amber ones (a switch that is on).
+struct Area {
+    float mean = 0;
+    int pale = 0;
+    int amber = 0;
+};
+
+Area areaAt(const engine::Texture& t, const engine::ui::Rect& r) {
+    Area a;
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(r.y) + 3; y < static_cast<int>(r.yMax()) - 3; ++y)
+        for (int x = static_cast<int>(r.x) + 3; x < static_cast<int>(r.xMax()) - 3; ++x, ++n) {
+            const std::uint8_t* p = &t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4];
+            sum += (p[0] + p[1] + p[2]) / 3.0;
+            a.pale += p[0] > 200 && p[1] > 200 && p[2] > 200;
+            a.amber += p[0] > 180 && p[1] > 120 && p[2] < 110;
+        }
+    a.mean = n ? static_cast<float>(sum / n) : 0.0f;
+    return a;
+}
+
+Area areaOf(const engine::Texture& t, const engine::GameObject& object) {
+    return areaAt(t, object.getComponent<engine::ui::RectTransform>()->screenRect());
+}
+
+}  // namespace
+
+TEST(MenuRender, EveryButtonLooksAliveAndShowsTheMouseOverItAndSwitchesShowOnAndOff) {
+    std::string error;
+    engine::Window* window = sharedWindow(error);
+    ASSERT_TRUE(window) << "no offscreen GL 3.3 window: " << error;
+    menutest::MenuRun m("http://127.0.0.1:9/", nullptr, window);
+    ASSERT_TRUE(m.renderer->ready()) << m.renderer->error();
+    const engine::Texture main = frame(m, *window);
+    // The map editor's button is one of the menu's buttons, not a white slab.
+    const Area editor = areaOf(main, *m.find("MapEditorButton")), credits = areaOf(main, *m.find("CreditsButton"));
+    EXPECT_LT(editor.mean, 110.0f);
+    EXPECT_NEAR(editor.mean, credits.mean, 25.0f);
+    EXPECT_GT(editor.pale, 20) << "its label";
+
+    ASSERT_TRUE(m.click("SettingsButton"));
+    m.game.input->moveMouseTo({5, 5});  // off every control
+    const engine::Texture settings = frame(m, *window);
+    save(settings, "frontend_menu_settings_look");
+    // Every button of the window reads as a button that works: a white label on a face lighter than the window.
+    const engine::ui::Rect w = m.find("SettingsWindow")->getComponent<engine::ui::RectTransform>()->screenRect();
+    const Area bare = areaAt(settings, {w.x + 4, w.y + 4, 50, 50});  // a corner of the window with nothing on it
+    for (const char* name : {"FPSButton", "FogButton", "CameraEffectsButton", "ResolutionButton"}) {
+        const Area a = areaOf(settings, *m.find(name));
+        EXPECT_GT(a.pale, 30) << name << ": its label is dim";
+        EXPECT_GT(a.mean, bare.mean + 12) << name << ": its face is lost on the window";
+    }
+    // A switch that is on shows its bright mark; one that is off shows none.
+    auto box = [&](const char* toggle) { return areaOf(settings, m.find(toggle)->transform().find("Background")->gameObject()); };
+    EXPECT_GT(box("LightFlaresToggle").amber, 20);
+    EXPECT_EQ(box("StatsToggle").amber, 0);
+
+    // The button under the mouse lights up, and darkens while pressed.
+    engine::GameObject& fog = *m.find("FogButton");
+    const engine::ui::Rect r = fog.getComponent<engine::ui::RectTransform>()->screenRect();
+    m.game.input->moveMouseTo({r.x + 10, r.y + r.height / 2});
+    const Area hovered = areaOf(frame(m, *window), fog);
+    m.game.input->pressMouseButton(0);
+    const Area pressed = areaOf(frame(m, *window), fog);
+    m.game.input->moveMouseTo({5, 5});  // let go elsewhere: no click
+    m.game.input->releaseMouseButton(0);
+    const Area rest = areaOf(frame(m, *window), fog);
+    EXPECT_GT(hovered.mean, rest.mean + 8);
+    EXPECT_LT(pressed.mean, hovered.mean - 8);
+}

@@ -28,6 +28,7 @@ namespace {
 // size, scaled down, so letters stay sharp from small print to titles.
 constexpr float kFontSizes[] = {14.0f, 28.0f, 56.0f};
 
+// Holds every character of inkedCharacters() (font_glyphs.hpp), which random texts pick from.
 constexpr ImWchar kGlyphRanges[] = {
     0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
     0x0370, 0x03FF,  // Greek
@@ -201,10 +202,13 @@ struct ImGuiDrawer::Impl {
         int row = static_cast<int>(text.alignment) / 3;
         float top = row == 0 ? height - box.yMax() : row == 1 ? height - box.center().y - total * 0.5f : height - box.y - total;
         ImU32 colour = packed(times(text.color, tint));
+        ImU32 shadow = packed(times(text.shadow, tint));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& l = lines[i];
             float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - l.width) * 0.5f : box.xMax() - l.width;
-            dl->AddText(font, size, {x, top + size * static_cast<float>(i)}, colour, l.begin, l.end);
+            const float y = top + size * static_cast<float>(i);
+            if (text.shadow.a > 0) dl->AddText(font, size, {x + 1, y + 1}, shadow, l.begin, l.end);
+            dl->AddText(font, size, {x, y}, colour, l.begin, l.end);
         }
     }
 
