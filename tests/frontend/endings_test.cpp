@@ -15,6 +15,8 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
 #include "engine/core/providers.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "facility_run.hpp"
 #include "frontend/play/end_screen.hpp"
@@ -179,6 +181,21 @@ TEST(ending, GateBWithTheWarheadArmedDetonates) {
     EXPECT_LT(Played::apart(*gate, "Surface/Apache2", "Surface/Crash2"), 1.0f);
     EXPECT_LT(Played::apart(*gate, "Surface/Rot1/Apache1", "Surface/Return1"), 1.0f);
     EXPECT_LT(Played::apart(*gate, "Surface/Apache3", "Surface/Return3"), 1.0f);
+    // The wreck smokes: dark smoke rising from it, not a shape.
+    engine::Transform* smoke = gate->transform().find("Surface/Apache2/Smoke2");
+    ASSERT_NE(smoke, nullptr);
+    ASSERT_TRUE(smoke->gameObject().activeInHierarchy());
+    EXPECT_FALSE(smoke->gameObject().getComponentInChildren<engine::MeshRenderer>());
+    auto* emitter = smoke->gameObject().getComponent<engine::ParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_TRUE(emitter->isEmitting());
+    ASSERT_GT(emitter->particleCount(), 50);
+    float rise = 0;
+    for (const engine::Particle& p : emitter->particles()) {
+        rise += p.position.y - smoke->position().y;
+        EXPECT_LT(p.color.r + p.color.g + p.color.b, 1.0f) << "dark smoke";
+    }
+    EXPECT_GT(rise / static_cast<float>(emitter->particleCount()), 2.0f) << "it rises";
 }
 
 TEST(ending, GateBWithTheWarheadDisarmedFailsAndTheSquadShoots) {

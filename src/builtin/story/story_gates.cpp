@@ -6,6 +6,7 @@
 #include "devices/scripted_triggers.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "player/scene_helpers.hpp"
 #include "squad/apache.hpp"
 #include "story/exit1.hpp"
@@ -48,6 +49,20 @@ squad::Apache& helicopter(const FittedRoom& room, const std::string& on, const c
     return heli;
 }
 
+// Thick dark smoke rising from the wreck, shown once it is hit.
+void burningSmoke(engine::GameObject& at) {
+    at.transform().setLocalEulerAngles({-90, 0, 0});  // the emitter sends along its forward axis: up
+    auto& smoke = at.addComponent<engine::ParticleEmitter>();
+    smoke.startLifetime = 4.5f;
+    smoke.startSpeed = 2.5f;
+    smoke.startSize = 2.4f;
+    smoke.startColor = {0.14f, 0.14f, 0.15f, 0.6f};
+    smoke.gravityModifier = -0.03f;  // hot: it keeps rising
+    smoke.emissionRate = 30;
+    smoke.coneAngle = 18;
+    smoke.maxParticles = 200;
+}
+
 // The one circling over the exit from the start, and the two that come in
 // with the battle: one is shot down, the others fly home.
 void helicopters(const FittedRoom& room) {
@@ -63,6 +78,7 @@ void helicopters(const FittedRoom& room) {
     spin.setEnabled(false);
     hit.rotate = &spin;
     hit.smoke = &room["Smoke2"];
+    burningSmoke(*hit.smoke);
     hit.smoke->setActive(false);
 
     helicopter(room, "Apache3", "Arrive3").returnPoint = &room["Return3"];
