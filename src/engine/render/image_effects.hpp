@@ -14,10 +14,13 @@
 namespace engine {
 
 // Accumulation blur: each new picture is blended into the kept one with
-// weight 1 - blurAmount.
+// weight 1 - blurAmount. The kept picture starts afresh when the camera was
+// not drawn in the frame before, or moved or turned farther than a cut does.
 class MotionBlurEffect : public Component {
 public:
     static constexpr float kMaxBlur = 0.92f;
+    static constexpr float kCutDistance = 2.0f;     // in one frame: a teleport, not a run
+    static constexpr float kCutTurnCosine = 0.5f;   // turned more than 60 degrees in one frame
     float blurAmount = 0.8f;
 };
 

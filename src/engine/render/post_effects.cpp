@@ -129,6 +129,15 @@ void SceneRenderer::Impl::applyEffects(Camera& camera, const RenderSettings& set
     auto* blurEffect = cameraEffects ? activeEffect<MotionBlurEffect>(camera) : nullptr;
     if (blurEffect) {
         KeptImage& k = keptImageFor(camera);
+        // A trail follows a camera drawn in the frame before from near where it stands now; after a gap
+        // or a cut (the start of play, a load, a teleport) an old picture would stand over the new one.
+        const Vec3 eye = camera.transform().position(), facing = camera.transform().forward();
+        if (k.keptAt + 1 != frames || distance(eye, k.eye) > MotionBlurEffect::kCutDistance ||
+            dot(facing, k.facing) < MotionBlurEffect::kCutTurnCosine)
+            k.primed = false;
+        k.keptAt = frames;
+        k.eye = eye;
+        k.facing = facing;
         if (!k.primed) {
             // The first blurred frame has nothing to trail: keep it as it is.
             gl.BindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer[screen.current]);

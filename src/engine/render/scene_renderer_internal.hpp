@@ -81,6 +81,8 @@ struct KeptImage {
     GLuint framebuffer = 0, colour = 0;
     int width = 0, height = 0;
     bool primed = false;
+    std::uint64_t keptAt = 0;  // the frame it was last written in
+    Vec3 eye, facing;          // where the camera stood and looked then
 };
 
 struct CurvesTable {

@@ -198,6 +198,42 @@ TEST_F(RenderFeatures, MotionBlurLeavesATrailThatFades) {
     EXPECT_EQ(at(frame(), cx, cy).r, 0);
 }
 
+TEST_F(RenderFeatures, MotionBlurStartsAfreshAfterACutOrAGap) {
+    Camera& camera = addCamera();
+    camera.gameObject().addComponent<MotionBlurEffect>().blurAmount = MotionBlurEffect::kMaxBlur;
+    settings->ambientLight = Color::white();
+    addBox({0, 0, 3}, Color{1, 0, 0, 1});
+    addBox({10, 0, 3}, Color{0, 0, 1, 1});
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_GT(at(frame(), cx, cy).r, 250);
+    // A jump to another place shows that place alone, with no ghost of the last.
+    camera.transform().setPosition({10, 0, 0});
+    Rgb cut = at(frame(), cx, cy);
+    EXPECT_LT(cut.r, 4);
+    EXPECT_GT(cut.b, 250);
+    // Off for a while and back where it was: the picture of before the gap is gone too.
+    camera.setEnabled(false);
+    frame();
+    camera.transform().setPosition({0, 0, 0});
+    frame();
+    camera.setEnabled(true);
+    Rgb back = at(frame(), cx, cy);
+    EXPECT_GT(back.r, 250);
+    EXPECT_LT(back.b, 4);
+    // Turned round on the spot is a cut as well.
+    addBox({0, 0, -3}, Color{0, 1, 0, 1});
+    camera.transform().setEulerAngles({0, 180, 0});
+    Rgb turned = at(frame(), cx, cy);
+    EXPECT_GT(turned.g, 250);
+    EXPECT_LT(turned.r, 4);
+    camera.transform().setEulerAngles({0, 0, 0});
+    frame();
+    // A step shorter than a cut keeps the trail: the red lingers where the box was.
+    camera.transform().setPosition({1.5f, 0, 0});
+    EXPECT_GT(at(frame(), cx, cy).r, 150);
+}
+
 TEST_F(RenderFeatures, ParticlesAndLensFlaresGlow) {
     addCamera();
     auto& emitterObject = world->createObject("Sparks");

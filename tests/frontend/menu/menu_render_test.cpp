@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/render/gl_api.hpp"
 #include "engine/render/image_encode.hpp"
@@ -65,26 +66,37 @@ void save(const engine::Texture& t, const std::string& name) {
     EXPECT_TRUE(engine::writePng(folder / (name + ".png"), t, &error)) << error;
 }
 
+// The menu over the real game, drawn into the one offscreen window.
+class MenuRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = sharedWindow(error);
+        ASSERT_TRUE(window) << "no offscreen GL 3.3 window: " << error;
+        run = std::make_unique<menutest::MenuRun>("http://127.0.0.1:9/", nullptr, window);
+        ASSERT_TRUE(run->renderer->ready()) << run->renderer->error();
+    }
+    engine::Texture frame() { return ::frame(*run, *window); }
+
+    engine::Window* window = nullptr;
+    std::unique_ptr<menutest::MenuRun> run;
+};
+
 }  // namespace
 
-TEST(MenuRender, EveryWindowOfTheMainMenuDrawsItsContent) {
-    std::string error;
-    engine::Window* window = sharedWindow(error);
-    ASSERT_TRUE(window) << "no offscreen GL 3.3 window: " << error;
-    menutest::MenuRun m("http://127.0.0.1:9/", nullptr, window);
-    ASSERT_TRUE(m.renderer->ready()) << m.renderer->error();
-    const engine::Texture main = frame(m, *window);
+TEST_F(MenuRender, EveryWindowOfTheMainMenuDrawsItsContent) {
+    const engine::Texture main = frame();
     save(main, "frontend_menu_main");
     const int mainLit = litPixels(main);
     EXPECT_GT(mainLit, 2000) << "the title and the buttons";
     EXPECT_GT(sceneryPixels(main), main.width * main.height / 6) << "a room stands behind the menu";
     for (const char* button : {"NewGameButton", "LoadGameButton", "SettingsButton", "CreditsButton", "ModsButton"}) {
-        ASSERT_TRUE(m.click(button));
-        const engine::Texture shown = frame(m, *window);
+        ASSERT_TRUE(run->click(button));
+        const engine::Texture shown = frame();
         save(shown, std::string("frontend_menu_") + button);
         EXPECT_GT(litPixels(shown), 1500) << button;
         EXPECT_NE(litPixels(shown), mainLit) << button << " looks like the main screen";
-        ASSERT_TRUE(m.click("BackButton"));
+        ASSERT_TRUE(run->click("BackButton"));
     }
 }
 
@@ -119,46 +131,41 @@ Area areaOf(const engine::Texture& t, const engine::GameObject& object) {
 
 }  // namespace
 
-TEST(MenuRender, EveryButtonLooksAliveAndShowsTheMouseOverItAndSwitchesShowOnAndOff) {
-    std::string error;
-    engine::Window* window = sharedWindow(error);
-    ASSERT_TRUE(window) << "no offscreen GL 3.3 window: " << error;
-    menutest::MenuRun m("http://127.0.0.1:9/", nullptr, window);
-    ASSERT_TRUE(m.renderer->ready()) << m.renderer->error();
-    const engine::Texture main = frame(m, *window);
+TEST_F(MenuRender, EveryButtonLooksAliveAndShowsTheMouseOverItAndSwitchesShowOnAndOff) {
+    const engine::Texture main = frame();
     // The map editor's button is one of the menu's buttons, not a white slab.
-    const Area editor = areaOf(main, *m.find("MapEditorButton")), credits = areaOf(main, *m.find("CreditsButton"));
+    const Area editor = areaOf(main, *run->find("MapEditorButton")), credits = areaOf(main, *run->find("CreditsButton"));
     EXPECT_LT(editor.mean, 110.0f);
     EXPECT_NEAR(editor.mean, credits.mean, 25.0f);
     EXPECT_GT(editor.pale, 20) << "its label";
 
-    ASSERT_TRUE(m.click("SettingsButton"));
-    m.game.input->moveMouseTo({5, 5});  // off every control
-    const engine::Texture settings = frame(m, *window);
+    ASSERT_TRUE(run->click("SettingsButton"));
+    run->game.input->moveMouseTo({5, 5});  // off every control
+    const engine::Texture settings = frame();
     save(settings, "frontend_menu_settings_look");
     // Every button of the window reads as a button that works: a white label on a face lighter than the window.
-    const engine::ui::Rect w = m.find("SettingsWindow")->getComponent<engine::ui::RectTransform>()->screenRect();
+    const engine::ui::Rect w = run->find("SettingsWindow")->getComponent<engine::ui::RectTransform>()->screenRect();
     const Area bare = areaAt(settings, {w.x + 4, w.y + 4, 50, 50});  // a corner of the window with nothing on it
     for (const char* name : {"FPSButton", "FogButton", "CameraEffectsButton", "ResolutionButton"}) {
-        const Area a = areaOf(settings, *m.find(name));
+        const Area a = areaOf(settings, *run->find(name));
         EXPECT_GT(a.pale, 30) << name << ": its label is dim";
         EXPECT_GT(a.mean, bare.mean + 12) << name << ": its face is lost on the window";
     }
     // A switch that is on shows its bright mark; one that is off shows none.
-    auto box = [&](const char* toggle) { return areaOf(settings, m.find(toggle)->transform().find("Background")->gameObject()); };
+    auto box = [&](const char* toggle) { return areaOf(settings, run->find(toggle)->transform().find("Background")->gameObject()); };
     EXPECT_GT(box("LightFlaresToggle").amber, 20);
     EXPECT_EQ(box("StatsToggle").amber, 0);
 
     // The button under the mouse lights up, and darkens while pressed.
-    engine::GameObject& fog = *m.find("FogButton");
+    engine::GameObject& fog = *run->find("FogButton");
     const engine::ui::Rect r = fog.getComponent<engine::ui::RectTransform>()->screenRect();
-    m.game.input->moveMouseTo({r.x + 10, r.y + r.height / 2});
-    const Area hovered = areaOf(frame(m, *window), fog);
-    m.game.input->pressMouseButton(0);
-    const Area pressed = areaOf(frame(m, *window), fog);
-    m.game.input->moveMouseTo({5, 5});  // let go elsewhere: no click
-    m.game.input->releaseMouseButton(0);
-    const Area rest = areaOf(frame(m, *window), fog);
+    run->game.input->moveMouseTo({r.x + 10, r.y + r.height / 2});
+    const Area hovered = areaOf(frame(), fog);
+    run->game.input->pressMouseButton(0);
+    const Area pressed = areaOf(frame(), fog);
+    run->game.input->moveMouseTo({5, 5});  // let go elsewhere: no click
+    run->game.input->releaseMouseButton(0);
+    const Area rest = areaOf(frame(), fog);
     EXPECT_GT(hovered.mean, rest.mean + 8);
     EXPECT_LT(pressed.mean, hovered.mean - 8);
 }
