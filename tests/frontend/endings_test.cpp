@@ -176,12 +176,7 @@ TEST(ending, GateBWithTheWarheadArmedDetonates) {
     const std::vector<std::string> rotors = r.audio().clipsStartedOn("apache");
     EXPECT_EQ(std::count(rotors.begin(), rotors.end(), "Propeller"), 3) << "each helicopter's rotor is heard";
     EXPECT_EQ(r.audio().voicesOf("apache").size(), 3u) << "and goes on sounding far off";
-    EXPECT_EQ(r.endingWithin(45), 3);
-    // The hit helicopter lies where it came down, the others flew home.
-    EXPECT_LT(Played::apart(*gate, "Surface/Apache2", "Surface/Crash2"), 1.0f);
-    EXPECT_LT(Played::apart(*gate, "Surface/Rot1/Apache1", "Surface/Return1"), 1.0f);
-    EXPECT_LT(Played::apart(*gate, "Surface/Apache3", "Surface/Return3"), 1.0f);
-    // The wreck smokes: dark smoke rising from it, not a shape.
+    // The one shot down smokes: dark smoke rising from the wreck, not a shape.
     engine::Transform* smoke = gate->transform().find("Surface/Apache2/Smoke2");
     ASSERT_NE(smoke, nullptr);
     ASSERT_TRUE(smoke->gameObject().activeInHierarchy());
@@ -196,6 +191,11 @@ TEST(ending, GateBWithTheWarheadArmedDetonates) {
         EXPECT_LT(p.color.r + p.color.g + p.color.b, 1.0f) << "dark smoke";
     }
     EXPECT_GT(rise / static_cast<float>(emitter->particleCount()), 2.0f) << "it rises";
+    EXPECT_EQ(r.endingWithin(45), 3);
+    // The hit helicopter lies where it came down, the others flew home.
+    EXPECT_LT(Played::apart(*gate, "Surface/Apache2", "Surface/Crash2"), 1.0f);
+    EXPECT_LT(Played::apart(*gate, "Surface/Rot1/Apache1", "Surface/Return1"), 1.0f);
+    EXPECT_LT(Played::apart(*gate, "Surface/Apache3", "Surface/Return3"), 1.0f);
 }
 
 TEST(ending, GateBWithTheWarheadDisarmedFailsAndTheSquadShoots) {
