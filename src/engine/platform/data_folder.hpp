@@ -10,10 +10,12 @@ namespace engine {
 class DataFolder {
 public:
     static const std::filesystem::path& path();
+    // A folder the player named; an empty path goes back to the default.
     static void set(std::filesystem::path folder);
     // Makes the folder ready at start, so a wrong choice is refused then rather
-    // than when the first save is lost: creates it when missing; false, with the
-    // reason, when it is not a folder or files can't be written in it. Removes
+    // than when the first save is lost: creates it when missing (a named folder only
+    // inside one that exists, the default with its parents); false, with the reason,
+    // when it can't be made, is not a folder or files can't be written in it. Removes
     // what writes killed midway left below it (files::removeStaleTemporaries).
     static bool prepare(std::string* error);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/platform/data_folder.hpp"
@@ -27,11 +28,28 @@ TEST(DataFolder, IsMadeWhenMissingAndRefusedWithItsReasonWhenItCantHoldFiles) {
     fs::remove_all(root);
     fs::create_directories(root);
     {
+        DataFolderAt at(root / "facility");
+        EXPECT_EQ(at.prepare(), "ready");
+        EXPECT_TRUE(fs::is_directory(root / "facility"));
+        EXPECT_TRUE(fs::is_empty(root / "facility"));  // the check leaves nothing behind
+        EXPECT_EQ(at.prepare(), "ready");
+    }
+    {
+        // A named folder whose parent is missing is most likely mistyped: nothing is built for it.
         DataFolderAt at(root / "new" / "facility");
+        EXPECT_EQ(at.prepare(), "the data folder " + (root / "new" / "facility").string() +
+                                    " can't be made: the folder it would be in does not exist");
+        EXPECT_FALSE(fs::exists(root / "new"));
+    }
+    {
+        // The default's parents are a new user's standard folders, which may not be there yet.
+        const char* before = std::getenv("XDG_DATA_HOME");
+        const std::string kept = before ? before : "";
+        ::setenv("XDG_DATA_HOME", (root / "home" / "share").c_str(), 1);
+        DataFolderAt at({});
         EXPECT_EQ(at.prepare(), "ready");
-        EXPECT_TRUE(fs::is_directory(root / "new" / "facility"));
-        EXPECT_TRUE(fs::is_empty(root / "new" / "facility"));  // the check leaves nothing behind
-        EXPECT_EQ(at.prepare(), "ready");
+        EXPECT_TRUE(fs::is_directory(root / "home" / "share" / "facility"));
+        before ? ::setenv("XDG_DATA_HOME", kept.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     }
     {
         std::ofstream(root / "a file") << "x";
