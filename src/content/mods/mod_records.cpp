@@ -83,6 +83,8 @@ std::string repositoryBaseAddress() {
     return base;
 }
 
+bool repositoryIsSetUp() { return !engine::Settings::global().getString(kRepositorySettingKey).empty(); }
+
 std::string modFileAddress(std::string_view base, std::string_view modName, std::string_view file) {
     std::string address(base);
     address += engine::percentEncode(modName);

@@ -40,6 +40,8 @@ std::optional<ModInfo> readModInfo(std::string_view text);
 // "modRepository", else a placeholder that names no real server.
 std::string repositoryBaseAddress();
 inline constexpr const char* kRepositorySettingKey = "modRepository";
+// Whether the stored setting names a repository: without one there is none to ask.
+bool repositoryIsSetUp();
 
 // The repository address of a file of one mod: base + name + "/" + file, with
 // the name and every piece of the file's path percent-encoded. The name must

@@ -74,6 +74,18 @@ void ServerTalk::setStatus(const std::string& text) {
 }
 
 engine::Routine ServerTalk::GetModDatabase() {
+    // The placeholder address would only fail with a resolver's words: say what is missing instead.
+    if (!repositoryIsSetUp()) {
+        const std::string store = engine::Settings::global().file().string();
+        engine::logInfo(std::string("No mod repository is set up (settings key \"") + kRepositorySettingKey + "\" in " +
+                        store + "): listing the mods in the data folder");
+        setStatus(std::string("No mod repository is set up, so the mods in your data folder are listed.\n"
+                              "To use one, set \"") +
+                  kRepositorySettingKey + "\" to its address in " + store);
+        offline = true;
+        GetAvailableMods();
+        co_return;
+    }
     auto request = fetch(modsRoot + "Database.json");
     co_await untilDone(request);
     std::string error = request->error();

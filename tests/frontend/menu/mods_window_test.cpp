@@ -52,3 +52,16 @@ TEST(ModSwitch, APlayerGoesThroughTheModsWindowToAModOfTheRepository) {
     EXPECT_EQ(m.world().findObjectsOfType<frontend::MainMenuPreferences>(true).size(), 1u);
     EXPECT_EQ(m.world().findObjectsOfType<frontend::GameStart>(true).size(), 1u);
 }
+
+TEST(ModSwitch, WithNoRepositorySetUpThePlayerIsToldHowToSetOne) {
+    MenuRun m("");
+    ASSERT_TRUE(m.click("ModsButton"));
+    auto* talk = m.world().findObjectOfType<content::ServerTalk>();
+    ASSERT_NE(talk, nullptr);
+    const std::string told = "No mod repository is set up, so the mods in your data folder are listed.\n"
+                             "To use one, set \"modRepository\" to its address in " +
+                             engine::Settings::global().file().string();
+    ASSERT_TRUE(testing_http::pumpUntil([&] { return talk->UIText->text == told; }, [&] { m.step(); }))
+        << talk->UIText->text;
+    EXPECT_TRUE(talk->UIText->gameObject().activeInHierarchy());
+}
