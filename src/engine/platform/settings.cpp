@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
@@ -32,15 +33,18 @@ void Settings::resetGlobal(std::filesystem::path file) { globalStore() = std::ma
 
 void Settings::load() {
     values_.clear();
+    unreadable_ = false;
     if (!files::fileExists(file_)) return;
     auto read = files::readFile(file_, kMaxStoreBytes);
     if (!read.bytes) {
         logError("Settings store unreadable, starting empty: " + read.error);
+        unreadable_ = true;
         return;
     }
     auto doc = parseUntrustedJson(*read.bytes);
     if (doc.is_discarded() || !doc.is_object()) {
         logError("Settings store " + file_.string() + " is damaged, starting empty");
+        unreadable_ = true;
         return;
     }
     // Numbers outside their kind's range are left out, so a read of them gives the default.
@@ -61,7 +65,25 @@ void Settings::load() {
     }
 }
 
-bool Settings::save() const {
+bool Settings::keepUnreadableAside() {
+    if (!unreadable_) return true;
+    // The first write would replace what the player may still want back: one earlier
+    // store is kept, as the newest one the game could not read.
+    std::filesystem::path aside = file_;
+    aside += ".unreadable";
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        logError("Settings not saved: the unreadable store " + file_.string() + " could not be kept aside as " +
+                 aside.string() + ": " + ec.message());
+        return false;
+    }
+    if (!ec) logInfo("Settings store " + file_.string() + " could not be read; kept it as " + aside.string());
+    unreadable_ = false;
+    return true;
+}
+
+bool Settings::save() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& entry : values_) std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     std::string text;
@@ -76,6 +98,7 @@ bool Settings::save() const {
                  " bytes, more than the " + std::to_string(kMaxStoreBytes) + " it is read back at");
         return false;
     }
+    if (!keepUnreadableAside()) return false;
     std::string error;
     if (!files::writeFileAtomic(file_, text, &error)) {
         logError("Settings not saved: " + error);

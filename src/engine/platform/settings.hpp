@@ -10,7 +10,8 @@ namespace engine {
 // read of another kind gives the default, as the game's code expects, and so
 // does a stored number out of the kind's range. Every change is written at once
 // (temporary file, then rename), so a crash loses nothing. A damaged store is
-// reported in the log and treated as empty. A change the store could not be
+// reported in the log and treated as empty; the first change keeps that file
+// aside as "<its name>.unreadable" (one generation). A change the store could not be
 // read back with (past the size the reader accepts, a float that is no number)
 // is refused: it is logged, and both the file and the value keep what they held.
 class Settings {
@@ -44,11 +45,14 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void load();
-    bool save() const;
+    bool save();
+    // Moves a store that could not be read to "<file>.unreadable" before it is first written over.
+    bool keepUnreadableAside();
     bool set(const std::string& key, Value value);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    bool unreadable_ = false;  // the file holds a store the reader refused
 };
 
 }  // namespace engine

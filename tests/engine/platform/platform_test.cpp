@@ -57,17 +57,29 @@ TEST(StoredSettings, RoundTripKindsAndRemoval) {
     for (auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path().filename(), "settings.json");
 }
 
-TEST(StoredSettings, DamagedStoreIsReportedAndTreatedAsEmpty) {
+TEST(StoredSettings, DamagedStoreIsReportedTreatedAsEmptyAndKeptAsideByTheFirstChange) {
     fs::path dir = freshFolder("settings-bad");
-    for (std::string content : {std::string("{\"mod\": \"abc"), std::string("\x01\xff garbage"), std::string("[1,2]")}) {
-        std::ofstream(dir / "settings.json", std::ios::binary) << content;
+    const fs::path file = dir / "settings.json", aside = dir / "settings.json.unreadable";
+    const std::string pastTheCap = "{\"mod\": \"" + std::string(Settings::kMaxStoreBytes, 'x') + "\"}";
+    for (const std::string& content :
+         {std::string("{\"mod\": \"abc"), std::string("\x01\xff garbage"), std::string("[1,2]"), pastTheCap}) {
+        const std::string shown = content.substr(0, 20);
+        std::ofstream(file, std::ios::binary) << content;
         LogCapture log;
         QuietStderr quiet;
-        Settings s(dir / "settings.json");
+        Settings s(file);
         EXPECT_FALSE(s.has("mod"));
-        EXPECT_EQ(log.lines(LogLevel::Error).size(), 1u) << content;
+        EXPECT_EQ(log.lines(LogLevel::Error).size(), 1u) << shown;
+        EXPECT_EQ(bytesOf(aside), "<missing>") << "reading alone moves nothing: " << shown;
         s.setString("mod", "fresh");
-        EXPECT_EQ(Settings(dir / "settings.json").getString("mod"), "fresh");
+        EXPECT_EQ(Settings(file).getString("mod"), "fresh");
+        // Only the latest unreadable store is kept, whole.
+        EXPECT_TRUE(files::readFile(aside, 2 * Settings::kMaxStoreBytes).bytes == content) << shown;
+        EXPECT_TRUE(log.contains("could not be read; kept it as " + aside.string())) << shown;
+        // Once kept, later changes leave it be.
+        s.setString("mod", "again");
+        EXPECT_TRUE(files::readFile(aside, 2 * Settings::kMaxStoreBytes).bytes == content) << shown;
+        fs::remove(aside);
     }
 }
 
