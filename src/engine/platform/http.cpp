@@ -37,6 +37,7 @@ HttpLimits HttpLimits::fromSettings(const Settings& s) {
     l.stallTimeoutSeconds = s.getPositiveInt("httpStallTimeout", l.stallTimeoutSeconds);
     l.minRateBytesPerSecond = s.getPositiveInt("httpMinRate", l.minRateBytesPerSecond);
     l.responseTimeoutSeconds = s.getPositiveInt("httpResponseTimeout", l.responseTimeoutSeconds);
+    l.unsizedDownloadSeconds = s.getPositiveInt("httpUnsizedDownloadTimeout", l.unsizedDownloadSeconds);
     l.maxConcurrent = s.getPositiveInt("httpMaxRequests", l.maxConcurrent);
     l.maxResponseBytes = std::size_t(s.getPositiveInt("httpMaxResponseKiB", static_cast<int>(l.maxResponseBytes >> 10)))
                          << 10;
@@ -305,12 +306,16 @@ void HttpClient::enforceDeadlines() {
     const auto now = Clock::now();
     for (auto& t : transfers_) {
         if (!t->toFile || !t->easy) continue;
-        const auto size = t->announced > 0 ? static_cast<std::size_t>(t->announced) : t->cap;
-        const double allowed = limits_.downloadSecondsFor(size);
+        const bool sized = t->announced > 0;
+        const double allowed = sized ? limits_.downloadSecondsFor(static_cast<std::size_t>(t->announced))
+                                     : std::min(limits_.downloadSecondsFor(t->cap),
+                                                static_cast<double>(limits_.unsizedDownloadSeconds));
         if (std::chrono::duration<double>(now - t->started).count() <= allowed) continue;
         stopTransfer(*t);
-        t->fail("download took longer than the " + text::formatInt(static_cast<long long>(allowed)) +
-                " seconds its size allows");
+        const std::string seconds = text::formatInt(static_cast<long long>(allowed));
+        t->fail(sized ? "download took longer than the " + seconds + " seconds its size allows"
+                      : "download of no given size took longer than the " + seconds +
+                            " seconds allowed for one (stored setting \"httpUnsizedDownloadTimeout\")");
     }
 }
 

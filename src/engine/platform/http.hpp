@@ -27,14 +27,17 @@ struct HttpLimits {
     // size, else its cap): one that keeps moving is never cut short, one that
     // only just dodges the stall check still ends.
     int responseTimeoutSeconds = 60;
+    // A download that gives no size could take its whole cap at the minimum
+    // rate (days): it is given this long instead.
+    int unsizedDownloadSeconds = 300;
     int maxRedirects = 5;
     // Requests beyond this wait in line and start as running ones end.
     int maxConcurrent = 6;
     std::size_t maxResponseBytes = 8u << 20;
     std::size_t maxDownloadBytes = std::size_t{1} << 30;
 
-    // Keys: "httpConnectTimeout", "httpStallTimeout", "httpResponseTimeout"
-    // (seconds), "httpMinRate" (bytes per second), "httpMaxRequests",
+    // Keys: "httpConnectTimeout", "httpStallTimeout", "httpResponseTimeout",
+    // "httpUnsizedDownloadTimeout" (seconds), "httpMinRate" (bytes per second), "httpMaxRequests",
     // "httpMaxResponseKiB", "httpMaxDownloadMiB". A missing or non-positive
     // value keeps the default.
     static HttpLimits fromSettings(const Settings& settings);

@@ -99,6 +99,13 @@ protected:
                 return sink.write("t", 1);
             });
         });
+        // The same pace with no size given: only a deadline of its own ends it.
+        r.Get("/steady-unsized", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
+                server.holdFor(100ms);
+                return sink.write("0123456789", 10);
+            });
+        });
         // 1000 bytes at 100 a second: ten seconds of steady progress.
         r.Get("/steady", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(1000, "application/octet-stream", [this](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -296,9 +303,15 @@ TEST_F(HttpClientTest, ATrickleOrADownloadPastItsDeadlineIsGivenUp) {
     HttpLimits deadline;  // steady enough for the rate, too slow for the size: 1 s + 1000 bytes at 1000 B/s
     deadline.minRateBytesPerSecond = 1000;
     deadline.responseTimeoutSeconds = 1;
+    HttpLimits unsized;  // steady above the rate, with a cap that would take it days
+    unsized.minRateBytesPerSecond = 10;
+    unsized.unsizedDownloadSeconds = 1;
     const Case cases[] = {
         {"trickle", floor, "too slow"},
         {"steady", deadline, "download took longer than the 2 seconds its size allows"},
+        {"steady-unsized", unsized,
+         "download of no given size took longer than the 1 seconds allowed for one (stored setting "
+         "\"httpUnsizedDownloadTimeout\")"},
     };
     TempFolder dir("deadline");
     for (const Case& c : cases) {
@@ -405,12 +418,14 @@ TEST(HttpLimits, StoredSettingsOverrideTheDefaults) {
     s.setInt("httpMaxResponseKiB", 16);
     s.setInt("httpMaxDownloadMiB", 0);    // not positive: the default stays
     s.setInt("httpMinRate", 64);
+    s.setInt("httpUnsizedDownloadTimeout", 90);
     s.setString("httpStallTimeout", "5");  // not a number: the default stays
     HttpLimits l = HttpLimits::fromSettings(s);
     HttpLimits d;
     EXPECT_EQ(l.connectTimeoutSeconds, 3);
     EXPECT_EQ(l.maxConcurrent, 2);
     EXPECT_EQ(l.minRateBytesPerSecond, 64);
+    EXPECT_EQ(l.unsizedDownloadSeconds, 90);
     EXPECT_EQ(l.maxResponseBytes, 16u * 1024);
     EXPECT_EQ(l.maxDownloadBytes, d.maxDownloadBytes);
     EXPECT_EQ(l.stallTimeoutSeconds, d.stallTimeoutSeconds);
