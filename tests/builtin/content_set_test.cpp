@@ -12,6 +12,7 @@
 #include "content/lookup/load_files.hpp"
 #include "content/lookup/sound_slots.hpp"
 #include "content/lookup/texture_paths.hpp"
+#include "content/mods/mod_bundle_read.hpp"
 #include "engine/core/engine.hpp"
 
 namespace builtin {
@@ -113,6 +114,24 @@ TEST_F(BuiltinContentSet, EveryPictureIsFoundByItsFileName) {
         EXPECT_EQ(t->rgba.size(), static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height) * 4);
     }
     EXPECT_EQ(owner->SelectedMod.textures.size(), content::modTexturePaths().size());
+}
+
+TEST_F(BuiltinContentSet, AModReplacingEveryClipAndPictureAtTheirSizesFitsTheDefaultAllowanceTwice) {
+    std::set<const engine::AudioClip*> clips;
+    for (const content::SoundSlot& slot : content::soundSlots()) {
+        if (slot.single) {
+            clips.insert((sounds().*slot.single).get());
+        } else {
+            for (const auto& clip : sounds().*slot.list) clips.insert(clip.get());
+        }
+    }
+    std::set<const engine::Texture*> pictures;
+    for (const std::string& path : content::modTexturePaths()) pictures.insert(owner->GetTex(textureName(path)).get());
+    std::size_t decoded = 0;  // counted as a mod's assets are: float samples and RGBA pixels
+    for (const engine::AudioClip* clip : clips) decoded += clip ? clip->samples.size() * sizeof(float) : 0;
+    for (const engine::Texture* picture : pictures) decoded += picture ? picture->rgba.size() : 0;
+    EXPECT_GT(decoded, 0u);
+    EXPECT_LE(2 * decoded, content::ModDecodeLimits{}.maxDecodedBytes) << decoded / (1 << 20) << " MiB";
 }
 
 TEST_F(BuiltinContentSet, SurfacesAreRegisteredByTheirPictureAndShowIt) {

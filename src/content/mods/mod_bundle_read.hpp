@@ -22,7 +22,9 @@ namespace content {
 // its clips and pictures together) and "modMaxPictureSide" (pixels); a missing
 // or non-positive value keeps the default.
 struct ModDecodeLimits {
-    std::size_t maxDecodedBytes = std::size_t{1} << 30;
+    // The built-in clips and pictures take about 180 MiB so decoded: a mod that
+    // replaces them all at their sizes fits twice over.
+    std::size_t maxDecodedBytes = std::size_t{384} << 20;
     // No screen shows more of one picture: a 4K display is 3840 pixels across.
     int maxPictureSide = 4096;
 
