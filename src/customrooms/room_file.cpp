@@ -6,6 +6,7 @@
 #include "customrooms/object_names.hpp"
 #include "engine/serial/byte_reader.hpp"
 #include "engine/serial/utf8.hpp"
+#include "engine/serial/shown_text.hpp"
 
 namespace customrooms {
 
@@ -124,7 +125,8 @@ private:
         o.objectId = text(where + "'s object id");
         o.settings = settings();
         if (!objectName(o))
-            in_.fail(where + " of the type \"" + o.type + "\" is no room object, or has too few settings for its name");
+            in_.fail(where + " of the type " + engine::serial::quoted(o.type) +
+                     " is no room object, or has too few settings for its name");
         return o;
     }
 

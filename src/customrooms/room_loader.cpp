@@ -11,6 +11,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text.hpp"
+#include "engine/serial/shown_text.hpp"
 
 namespace customrooms {
 
@@ -34,8 +35,9 @@ engine::TexturePtr textureNamed(const content::LoadFiles* content, const std::st
 void noteDoorKinds(const std::string& room, const RoomFile& file) {
     for (const ObjectRecord& object : file.objects)
         if (object.type == "DOORGENERATOR" && object.settings[1] != "1" && object.settings[1] != "2")
-            engine::logWarning("The door generator \"" + object.objectId + "\" of the custom room " + room +
-                               " asks for the door kind \"" + object.settings[1] + "\"; doors come in kinds 1 and 2, so none stands there");
+            engine::logWarning("The door generator " + engine::serial::quoted(object.objectId) + " of the custom room " +
+                               room + " asks for the door kind " + engine::serial::quoted(object.settings[1]) +
+                               "; doors come in kinds 1 and 2, so none stands there");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/log.hpp"
 #include "player/api/player_services.hpp"
+#include "engine/serial/shown_text.hpp"
 
 namespace customrooms {
 
@@ -100,7 +101,8 @@ void SaveObject::CheckToolCondition() {
         // A watch whose pair lost an object would say so five times a second: once per run is enough.
         if (conditionFailureReported_) return;
         conditionFailureReported_ = true;
-        engine::logError("The " + type + " \"" + ObjectID + "\" of a custom room failed its check: " + e.what());
+        engine::logError("The " + engine::serial::shown(type) + " " + engine::serial::quoted(ObjectID) +
+                         " of a custom room failed its check: " + e.what());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/text.hpp"
 #include "engine/serial/stream_limits.hpp"
 #include "save/records/level_codec.hpp"
+#include "engine/serial/shown_text.hpp"
 
 namespace customrooms {
 
@@ -91,7 +92,7 @@ std::vector<engine::GameObject*> placeRecords(engine::World& world, const save::
         const std::string id = record.id.value_or("");
         engine::TemplatePtr templ = catalogue ? catalogue->GetObject(id) : nullptr;
         if (!templ || !finitePose(record)) {
-            engine::logWarning("The template's object \"" + id + "\" is left out: " +
+            engine::logWarning("The template's object " + engine::serial::quoted(id) + " is left out: " +
                                (templ ? "its pose is not a pose" : "the catalogue has no such template"));
             continue;
         }

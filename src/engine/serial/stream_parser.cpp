@@ -13,6 +13,7 @@
 #include "engine/serial/concat.hpp"
 #include "engine/serial/format_error.hpp"
 #include "engine/serial/object_graph.hpp"
+#include "engine/serial/shown_text.hpp"
 #include "engine/serial/stream_limits.hpp"
 #include "engine/serial/utf8.hpp"
 #include "engine/serial/wire_format.hpp"
@@ -25,24 +26,6 @@ namespace bt = wire::type;
 using schema::ClassSchema;
 using schema::Slot;
 using schema::SlotType;
-
-// A name from the file as messages show it: printable ASCII as it is, every other byte as \xNN, so a
-// log line never carries the file's raw bytes.
-std::string quoted(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            out += c;
-        } else {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        }
-    }
-    return out + "'";
-}
 
 // What holds the value being read, named only when an error message needs it.
 struct Holder {

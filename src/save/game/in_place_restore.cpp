@@ -12,6 +12,7 @@
 #include "save/game/save_load.hpp"
 #include "save/game/squad_record.hpp"
 #include "world/room_templates.hpp"
+#include "engine/serial/shown_text.hpp"
 
 namespace save {
 namespace {
@@ -72,7 +73,7 @@ engine::Routine SaveLoad::RestoreInPlace(float delay, LevelSaveable record) {
     for (const SaveableLevelObject& e : record.ots_list.value_or(std::vector<SaveableLevelObject>{})) {
         const engine::TemplatePtr templ = templateOf(w, e);
         if (!templ) {
-            engine::logWarning("Cant spawn: " + e.id.value_or(std::string()));
+            engine::logWarning("Cant spawn: " + engine::serial::shown(e.id.value_or(std::string())));
             continue;
         }
         const engine::GameObject& prototype = w.prototypeOf(templ);

@@ -13,6 +13,7 @@
 #include "save/game/save_load.hpp"
 #include "save/game/squad_record.hpp"
 #include "world/room_templates.hpp"
+#include "engine/serial/shown_text.hpp"
 
 namespace save {
 
@@ -35,7 +36,8 @@ engine::Routine SaveLoad::RebuildLevel(float waitSeconds, LevelSaveable record) 
     resetScene(w, nvGoggles.get());
     beginSquadRestore(*this);
     for (const SaveableLevelObject& e : record.ots_list.value_or(std::vector<SaveableLevelObject>{}))
-        if (!recreate(w, *this, record, e)) engine::logWarning("Cant spawn: " + e.id.value_or(std::string()));
+        if (!recreate(w, *this, record, e))
+            engine::logWarning("Cant spawn: " + engine::serial::shown(e.id.value_or(std::string())));
     restoreCells(w, record);
     restoreMembers(w, w.findOrProvide<SavedMembers>(), record);
     resumeAnnouncements(w);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "save/game/member_binding.hpp"
+#include "engine/serial/shown_text.hpp"
 
 namespace save {
 namespace {
@@ -18,7 +19,7 @@ bool finite(std::initializer_list<float> values) {
 }
 
 std::string objectRefusal(const SaveableLevelObject& e) {
-    const std::string which = "level object '" + e.id.value_or(std::string()) + "'";
+    const std::string which = "level object " + engine::serial::quoted(e.id.value_or(std::string()));
     if (!finite({e.posX, e.posY, e.posZ, e.rotX, e.rotY, e.rotZ, e.rotW})) return which + " has a pose of no number";
     for (float v : {e.posX, e.posY, e.posZ})
         if (std::abs(v) > kFarthestPlacement) return which + " is placed out of any level";
