@@ -1,6 +1,7 @@
 // What the level reader checks beyond the stream's own form: lists whose size fits their items and
-// whose record entries are all there, shared objects copied to each holder, and the decoded record
-// bounded however often one object is referenced.
+// whose record entries are all there (but for level objects and slots, where a null is none),
+// shared objects copied to each holder, and the decoded record bounded however often one object
+// is referenced.
 #include <gtest/gtest.h>
 
 #include "engine/serial/stream_limits.hpp"
@@ -77,6 +78,24 @@ TEST(LevelReader, RefusesListsAndCopiesTheRecordCannotHold) {
         SCOPED_TRACE(c.name);
         engine::serial::testing::expectFormatError([&] { readLevel(c.stream); }, c.error);
     }
+}
+
+TEST(LevelReader, ANullLevelObjectIsNoneAndANullSlotAnEmptyOne) {
+    const Emit slot = [](StreamBuilder& b) { b.i32(3); };
+    const LevelSaveable level = readLevel(
+        levelStream({{"items", reference(3)}, {"ots_list", reference(7)}}, [&](StreamBuilder& b) {
+            b.recordList(3, classOf<SaveableCellData>()).reference(4).i32(3).i32(3);
+            b.recordArray(4, 4, classOf<SaveableCellData>()).null().reference(5).null().null();
+            b.record(5, classOf<SaveableCellData>(), {{"id", slot}});
+            b.recordList(7, classOf<SaveableLevelObject>()).reference(8).i32(2).i32(2);
+            b.recordArray(8, 2, classOf<SaveableLevelObject>()).reference(9).null();
+            b.record(9, classOf<SaveableLevelObject>(), {{"id", reference(10)}});
+            b.stringObject(10, "Door");
+        }));
+    ASSERT_TRUE(level.items && level.items->size() == 1);
+    EXPECT_EQ(level.items->front().id, 3);
+    ASSERT_TRUE(level.ots_list && level.ots_list->size() == 1);
+    EXPECT_EQ(level.ots_list->front().id, "Door");
 }
 
 TEST(LevelReader, SharedObjectsAreCopiedToEachHolder) {

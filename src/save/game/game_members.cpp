@@ -43,10 +43,11 @@ std::function<engine::Component*(engine::World&)> captureRoomLever(engine::Handl
 
 void addGameMembers(SavedMembers& m) {
     using player::Health;
-    m.add("Injuries", {single<Health>(), "Injuries", {}});
-    m.add("Bloodloss", {single<Health>(), "Bloodloss", {}});
-    m.add("walkSpeed", {single<player::FirstPersonController>(), "m_WalkSpeed", {}});
-    m.add("runSpeed", {single<player::FirstPersonController>(), "m_RunSpeed", {}});
+    // Wounds and blood lost only ever grow from nothing; a speed below nothing walks backwards.
+    m.add("Injuries", {single<Health>(), "Injuries", notBelow(0)});
+    m.add("Bloodloss", {single<Health>(), "Bloodloss", notBelow(0)});
+    m.add("walkSpeed", {single<player::FirstPersonController>(), "m_WalkSpeed", notBelow(0)});
+    m.add("runSpeed", {single<player::FirstPersonController>(), "m_RunSpeed", notBelow(0)});
     m.add("blurAmount", {single<player::MotionBlur>(), "blurAmount", {}});
     m.add("addRotAngle", {single<player::AnimTest>(), "addRotAngle", {}});
     m.add("addAngle", {single<player::AnimTest>(), "addAngle", {}});

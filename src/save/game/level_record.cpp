@@ -5,7 +5,9 @@
 #include "engine/core/providers.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text.hpp"
+#include "engine/serial/shown_text.hpp"
 #include "items/cell_script.hpp"
+#include "items/item_world.hpp"
 #include "mapgen/api/room_record.hpp"
 #include "world/room_templates.hpp"
 #include "world/triggers/ambience_room.hpp"
@@ -73,32 +75,41 @@ SaveableCellData cellRecord(const items::CellScript& cell) {
 }
 
 void restoreCell(engine::World& world, items::CellScript& cell, const SaveableCellData& record) {
+    SaveableCellData kept = record;
+    // An item this game has no template of could never be used or put down again: the slot stays empty.
+    const std::string item = record.str.value_or(std::string());
+    if (record.used && !items::itemTemplatePtr(world, item)) {
+        engine::logWarning("Cant spawn: item " + engine::serial::quoted(item) + " of slot " + std::to_string(record.id) +
+                           " is no item of this game; the slot is left empty");
+        kept = SaveableCellData{};
+        kept.id = record.id;
+    }
     std::string error;
     if (!engine::writeFields(cell,
-                             {{"name", record.str.value_or(std::string())},
-                              {"s", record.s1},
-                              {"itInt", record.it},
-                              {"used", record.used}},
+                             {{"name", kept.str.value_or(std::string())},
+                              {"s", kept.s1},
+                              {"itInt", kept.it},
+                              {"used", kept.used}},
                              &error))
         engine::logError("Cant setup: slot " + std::to_string(record.id) + ": " + error);
     const auto* catalogue = world.findObjectOfType<content::ResourcesManager>();
     cell.img = catalogue ? catalogue->GetSprite(cell.name) : nullptr;
     if (cell.name == "clipboard") {
         cell.clipboardItems = {};
-        const auto& entries = record.clipboardItems;
+        const auto& entries = kept.clipboardItems;
         for (std::size_t i = 0; entries && i < entries->size() && i < cell.clipboardItems.size(); ++i)
             cell.clipboardItems[i] = (*entries)[i];
     }
-    if (record.cupName && !record.cupName->empty()) {
-        const std::string wanted = engine::text::toLowerAscii(*record.cupName);
+    if (kept.cupName && !kept.cupName->empty()) {
+        const std::string wanted = engine::text::toLowerAscii(*kept.cupName);
         const items::ZEV294CupsType* drink = nullptr;
         if (const auto* hub = world.findObjectOfType<world::RoomTemplates>())
             for (const auto& type : hub->zev294)
                 for (const std::string& name : type ? type->names : std::vector<std::string>{})
                     if (engine::text::toLowerAscii(name) == wanted) drink = type.get();
         // A drink the machine no longer offers leaves the slot's cup as it is.
-        if (drink) cell.SetCup(drink, record.cupUsed);
-        cell.cupUsed = record.cupUsed;
+        if (drink) cell.SetCup(drink, kept.cupUsed);
+        cell.cupUsed = kept.cupUsed;
     }
     cell.UpdateState();
 }

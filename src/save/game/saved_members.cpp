@@ -3,6 +3,9 @@
 #include <set>
 #include <variant>
 
+#include "engine/platform/text.hpp"
+#include "engine/serial/shown_text.hpp"
+
 namespace save {
 
 std::vector<engine::GameObject*> objectsTagged(engine::World& w, std::string_view tag) {
@@ -34,6 +37,14 @@ std::function<std::string(const engine::FieldValue&)> atLeast(int low) {
     };
 }
 
+std::function<std::string(const engine::FieldValue&)> notBelow(float low) {
+    return [low](const engine::FieldValue& value) -> std::string {
+        const float* n = std::get_if<float>(&value);
+        if (n && *n >= low) return {};
+        return "takes a number of at least " + engine::text::formatFloat(low);
+    };
+}
+
 std::function<std::string(const engine::FieldValue&)> atMostFlags(std::size_t most) {
     return [most](const engine::FieldValue& value) -> std::string {
         const auto* flags = std::get_if<std::vector<bool>>(&value);
@@ -48,7 +59,7 @@ std::function<std::string(const engine::FieldValue&)> eachOnce() {
         if (!list) return "takes a list of texts";
         std::set<std::string_view> seen;
         for (const std::string& entry : *list)
-            if (!seen.insert(entry).second) return "lists '" + entry + "' twice";
+            if (!seen.insert(entry).second) return "lists " + engine::serial::quoted(entry) + " twice";
         return {};
     };
 }

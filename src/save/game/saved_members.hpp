@@ -64,6 +64,8 @@ std::function<engine::Component*(engine::World&)> namedHolder(std::string name) 
 // Checks for whole numbers: the value lies in [low, high].
 std::function<std::string(const engine::FieldValue&)> between(int low, int high);
 std::function<std::string(const engine::FieldValue&)> atLeast(int low);
+// Checks for numbers that need not be whole: the value is at least `low`.
+std::function<std::string(const engine::FieldValue&)> notBelow(float low);
 // Checks for flag lists: no more than `most` flags.
 std::function<std::string(const engine::FieldValue&)> atMostFlags(std::size_t most);
 // Checks for text lists: no entry twice.

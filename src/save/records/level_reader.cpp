@@ -19,6 +19,10 @@ using engine::serial::graph::Object;
 using engine::serial::graph::ObjectGraph;
 using engine::serial::graph::Value;
 
+// A null level object is no object, a null inventory slot an empty one: .NET writes such entries
+// as they are. Elsewhere (the squad, whose entries pair with soldiers by order) a null is a fault.
+bool nullIsNone(std::string_view list) { return list == "ots_list" || list == "items"; }
+
 class Binder {
 public:
     explicit Binder(const ObjectGraph& graph) : graph_(graph) {}
@@ -79,6 +83,7 @@ private:
                 out.push_back(string(element));
             } else {
                 if (element.kind == Value::Kind::Null) {
+                    if (nullIsNone(list)) continue;
                     throw FormatError(concat("list '", list, "' holds a null entry"));
                 }
                 out.push_back(record<T>(element.bits));

@@ -245,8 +245,16 @@ public static class SavePeer
                 File.WriteAllBytes(args[2], Serialize(read));
                 return 0;
             }
+            if (args.Length == 3 && args[0] == "gaps") {
+                // The lists as a game may leave them: a null slot and a null level object among the rest.
+                var read = (SaveLoad.LevelSaveable)Deserialize(File.ReadAllBytes(args[1]));
+                read.items.Insert(read.items.Count / 2, null);
+                read.ots_list.Insert(0, null);
+                File.WriteAllBytes(args[2], Serialize(read));
+                return 0;
+            }
             if (args.Length == 3 && args[0] == "time") return Time(args[1], int.Parse(args[2]));
-            Console.Error.WriteLine("usage: save-peer write|check|echo|time ...");
+            Console.Error.WriteLine("usage: save-peer write|check|echo|gaps|time ...");
         } catch (Exception e) {
             Console.Error.WriteLine(e);
         }

@@ -1,4 +1,4 @@
-// Files a load must refuse: each is turned down with the player's text before anything of the
+// Files a load must refuse or mend: each refused one is turned down with the player's text before anything of the
 // running level is touched, and play goes on.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/platform/files.hpp"
+#include "engine/platform/log.hpp"
+#include "items/inventory.hpp"
 #include "save/game/record_check.hpp"
 #include "save/records/level_codec.hpp"
 #include "saved_game.hpp"
@@ -43,6 +45,9 @@ std::vector<Refused> refusedFiles(save::SaveLoad& save) {
          "Save file is broken"},
         {"stamina below nothing", changed([](auto& r) { r.maxStamina = -1; }), "Save file is broken"},
         {"blood loss of no number", changed([&](auto& r) { r.Bloodloss = nan; }), "Save file is broken"},
+        {"blood loss below nothing", changed([](auto& r) { r.Bloodloss = -5; }), "Save file is broken"},
+        {"wounds below nothing", changed([](auto& r) { r.Injuries = -0.5f; }), "Save file is broken"},
+        {"walking backwards", changed([](auto& r) { r.walkSpeed = -1; }), "Save file is broken"},
         {"disease list too long", changed([](auto& r) { r.ZEV1025states->push_back(1); }), "Save file is broken"},
         {"pose of no number", changed([&](auto& r) { r.ots_list->front().posX = nan; }), "Save file is broken"},
         {"placed out of any level", changed([](auto& r) { r.ots_list->front().posX = 9.7e11f; }), "Save file is broken"},
@@ -76,6 +81,44 @@ TEST(SaveRefusals, LeaveTheRunningGameAsItWasAndSayWhy) {
     }
     EXPECT_FALSE(save.LoadGame("missing"));
     EXPECT_EQ(run.game.player(), player);
+}
+
+TEST(SaveRefusals, AReasonLoggedNeverCarriesTheFilesControlBytes) {
+    DataFolderSandbox data("refusal-bytes");
+    SavedGame run;
+    ASSERT_TRUE(run.play("42"));
+    save::LevelSaveable r = run.save()->record();
+    r.ots_list->front().id = "door\x1b[2J";
+    r.ots_list->front().posX = std::numeric_limits<float>::quiet_NaN();
+    engine::LogCapture log;
+    EXPECT_FALSE(loadSaveBytes(run, data, save::writeLevel(r)).loaded);
+    EXPECT_TRUE(log.contains("level object 'door\\x1b[2J' has a pose of no number"));
+    EXPECT_FALSE(log.contains("\x1b"));
+}
+
+TEST(SaveRefusals, AnItemThisGameHasNoneOfLeavesItsSlotEmptyAndSaysSo) {
+    DataFolderSandbox data("unknown-item");
+    SavedGame run;
+    ASSERT_TRUE(run.play("42"));
+    save::LevelSaveable r = run.save()->record();
+    ASSERT_TRUE(r.items && !r.items->empty());
+    save::SaveableCellData& slot = r.items->front();
+    slot.str = "nosuchitem";
+    slot.used = true;
+    slot.s1 = 1;
+    engine::LogCapture log;
+    const LoadOutcome outcome = loadSaveBytes(run, data, save::writeLevel(r));
+    ASSERT_TRUE(outcome.loaded);
+    EXPECT_EQ(outcome.fault, "");
+    EXPECT_TRUE(log.contains("Cant spawn: item 'nosuchitem' of slot " + std::to_string(slot.id) +
+                             " is no item of this game; the slot is left empty"));
+    const auto* inventory = run.game.world.findObjectOfType<items::Inventory>();
+    ASSERT_NE(inventory, nullptr);
+    for (const auto& cell : inventory->ics)
+        if (cell && cell->cell == slot.id) {
+            EXPECT_FALSE(cell->used);
+            EXPECT_EQ(cell->name, "");
+        }
 }
 
 }  // namespace
