@@ -64,7 +64,8 @@ void DescriptionReader::integer(const Json& j, const char* key, int& out, int lo
     if (!j.contains(key)) return;
     const auto value = wholeNumberOf(j[key]);
     if (!value) {
-        fail(where, std::string(key) + " is not a whole number");
+        // Past a signed 64-bit number the reader keeps it unsigned: whole, only far too large.
+        fail(where, std::string(key) + (j[key].is_number_unsigned() ? " is too large" : " is not a whole number"));
         return;
     }
     if (*value < lo || *value > hi) {

@@ -164,6 +164,10 @@ TEST(BuiltinItems, MalformedItemsDrinksAndPlacementsAreRefusedWithTheirReason) {
         {0, R"({"placements": [{"room": "r", "items": [{"at": [0, 0, 0]}]}]})", "names no item"},
         {0, R"({"placements": [{"room": "r", "items": [{"item": "ghost"}]}]})", "not described"},
         {0, R"({"placements": [{"room": "r", "doors": [{"at": [0, 0, 0], "key": 7}]}]})", "key is out of range"},
+        {0, R"({"placements": [{"room": "r", "doors": [{"at": [0, 0, 0], "key": 9223372036854775813}]}]})",
+         "key is too large"},
+        {0, R"({"placements": [{"room": "r", "doors": [{"at": [0, 0, 0], "key": 1.5}]}]})",
+         "key is not a whole number"},
         {0, R"({"placements": [{"room": "r", "doors": [{"at": [0, 0, 30]}]}]})", "at is out of range"},
     };
     for (const Case& c : cases) {

@@ -41,8 +41,10 @@ std::optional<long long> wholeNumber(const std::string& option, const std::strin
         if (error) *error = option + " takes a whole number, not '" + value + "'";
         return std::nullopt;
     }
+    // A number too long to read is whole all the same: its sign says which end it is past.
+    const bool tooSmall = number ? *number < lo : engine::text::trim(value).front() == '-';
     if (!number || *number < lo || *number > hi) {
-        if (error) *error = option + " " + value + " is out of range: it takes " + range;
+        if (error) *error = option + " " + value + (tooSmall ? " is too small: it takes " : " is too large: it takes ") + range;
         return std::nullopt;
     }
     return number;
@@ -61,7 +63,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         } else if (option == "--frames") {
             const std::string* value = valueOf(args, i, "a number of frames", error);
             if (!value) return std::nullopt;
-            const auto frames = wholeNumber(option, *value, 0, std::numeric_limits<long long>::max(), "0 or more", error);
+            const auto frames = wholeNumber(option, *value, 0, std::numeric_limits<long long>::max(),
+                                           "0 to 9223372036854775807", error);
             if (!frames) return std::nullopt;
             out.frames = *frames;
         } else if (option == "--seed") {
