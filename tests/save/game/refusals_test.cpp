@@ -8,6 +8,7 @@
 
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
+#include "items/cell_script.hpp"
 #include "items/inventory.hpp"
 #include "save/game/record_check.hpp"
 #include "save/records/level_codec.hpp"
