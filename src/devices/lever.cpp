@@ -39,6 +39,12 @@ void Lever::Use() {
     tellRooms();
 }
 
+bool Lever::takeTap(std::uint64_t frame) {
+    if (tappedOn_ == frame) return false;
+    tappedOn_ = frame;
+    return true;
+}
+
 void Lever::SetAngle(float angle) {
     rotationX = angle;
     turnHandle();

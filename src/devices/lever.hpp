@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "devices/api/devices_services.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -44,6 +47,9 @@ public:
 
     // The flip. A lever a room has switched off, or locked, ignores it.
     void Use();
+    // Whether a tap of the given frame is still to be served: the pointing volumes of levers side
+    // by side overlap, and one tap seen by each of them flips the marked lever once.
+    bool takeTap(std::uint64_t frame);
     void SetAngle(float angle) override;
     static float ClampAngle(float angle, float min, float max);
     void FindPlayerRoutine();
@@ -60,6 +66,7 @@ private:
     void turnHandle();
     void tellRooms();
     bool atMaximum() const { return rotationX == maxRotation; }
+    std::optional<std::uint64_t> tappedOn_;
     bool atMinimum() const { return rotationX == minRotation; }
 };
 

@@ -28,7 +28,7 @@ void LeverRay::update() {
     const auto* in = world().system<engine::Input>();
     if (in && in->primaryPointerDown() && hand)
         if (engine::GameObject* marked = hand->getObjectToFollow())
-            if (auto* lever = marked->getComponent<Lever>()) lever->Use();
+            if (auto* lever = marked->getComponent<Lever>(); lever && lever->takeTap(world().time().frameCount)) lever->Use();
     aim();
 }
 

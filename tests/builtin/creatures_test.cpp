@@ -20,6 +20,7 @@
 #include "creatures/zev173_ai.hpp"
 #include "creatures/zev173_teleport.hpp"
 #include "customrooms/level_object.hpp"
+#include "devices/lever.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
@@ -52,6 +53,7 @@ TEST(Creatures, MalformedCreaturesAreRefusedWithTheirReason) {
         {"{\"creatures\": [" + ok + ", " + ok + "]}", "described twice"},
         {R"({"captureRoom": {"room": "room106", "point1": [0, 0, 0]}})", "no point2"},
         {R"({"captureRoom": {"point1": [0, 0, 0], "point2": [0, 0, 0], "button": [0, 0, 0], "broadcast": [0, 0, 0], "magnets": [0, 0, 0]}})", "names no room"},
+        {R"({"captureRoom": {"room": "room106", "point1": [0, 0, 0], "point2": [0, 0, 0], "button": [0, 0, 0], "broadcast": [0, 0, 0], "magnets": [0, 0, 0], "soundLever": "S"}})", "names no magnetLever"},
         {R"({"fittings": [{"kind": "darting"}]})", "names no room"},
         {R"({"fittings": [{"kind": "lair", "room": "r"}]})", "unknown kind 'lair'"},
         {R"({"fittings": [{"kind": "hunters", "room": "r", "creature": "939"}]})", "no point Hunter1"},
@@ -160,6 +162,13 @@ TEST(Creatures, TheCaptureRoomHasItsFittings) {
     EXPECT_TRUE(chamber->box && chamber->point1 && chamber->point2);
     EXPECT_TRUE(chamber->staticAudio && chamber->lureSubject && chamber->magnetAudio && chamber->zev106);
     EXPECT_TRUE(chamber->thtimer) << "the room is built to capture";
+    // Its two levers drive it: the magnets' first, the broadcast's second, each reporting its pulls.
+    auto* magnet = dynamic_cast<devices::Lever*>(chamber->magnet.get());
+    auto* sound = dynamic_cast<devices::Lever*>(chamber->sound.get());
+    ASSERT_TRUE(magnet && sound);
+    EXPECT_EQ(magnet->ZEV106LeverID, creatures::ZEV106Room::kMagnetLever);
+    EXPECT_NE(sound->ZEV106LeverID, creatures::ZEV106Room::kMagnetLever);
+    for (devices::Lever* lever : {magnet, sound}) EXPECT_EQ(lever->room106.get(), chamber);
     auto* button = o.getComponentInChildren<creatures::ZEV106RoomButton>();
     ASSERT_TRUE(button);
     EXPECT_EQ(button->room106.get(), chamber);

@@ -216,5 +216,23 @@ TEST(LeverRay, ATapFlipsTheLeverTheIconMarkedAFrameBefore) {
     EXPECT_EQ(s.handle->rotationX, -90) << "outside every volume a tap flips nothing";
 }
 
+TEST(LeverRay, OneTapInTwoOverlappingVolumesFlipsTheMarkedLeverOnce) {
+    AimScene s;
+    // A second lever's volume beside the first, as two levers side by side have.
+    auto& beside = s.world.createObject("LeverRay2");
+    beside.transform().setPosition({1, 1, 0});
+    auto& box = beside.addComponent<engine::BoxCollider>();
+    box.setIsTrigger(true);
+    box.setSize({4, 3, 4});
+    beside.addComponent<LeverRay>();
+    s.look(0);
+    s.world.runFrames(2);
+    ASSERT_EQ(s.hand->objectToFollow.get(), &s.handle->gameObject());
+    s.tap();
+    EXPECT_EQ(s.handle->rotationX, 90);
+    s.tap();
+    EXPECT_EQ(s.handle->rotationX, -90);
+}
+
 }  // namespace
 }  // namespace devices

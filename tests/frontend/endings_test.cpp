@@ -1,14 +1,16 @@
 // The four endings, each played from a new game of seed 42 to its end screen:
 // the console's teleport and god mode, and scripted presses, pulls and steps
-// where a player would walk. `ctest -R ending` runs exactly these.
+// where a player would walk. `ctest -R Endings` runs exactly these.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "creatures/api/creature_services.hpp"
+#include "creatures/zev106_ai.hpp"
 #include "devices/elevator.hpp"
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
@@ -20,7 +22,11 @@
 #include "engine/ui/ui_system.hpp"
 #include "facility_run.hpp"
 #include "frontend/play/end_screen.hpp"
+#include "frontend/play/pause_menu.hpp"
+#include "testkit/customrooms/data_folder_scope.hpp"
+#include "world/triggers/ambience_room.hpp"
 #include "story/api/gate_services.hpp"
+#include "world/room_templates.hpp"
 
 namespace {
 
@@ -30,8 +36,11 @@ using frontendtest::FacilityRun;
 constexpr const char* kNarrations[] = {"EndingA1", "EndingA2", "EndingB3", "EndingB2"};
 
 struct Played {
+    testkit::DataFolderScope data{"facility-endings"};  // where a save would go
     FacilityRun game{true};  // with the clips: an ending is told by its narration
     engine::ui::UiSystem* ui = nullptr;
+    int roomsPlaced = 0;
+    int roomsEnteredByTheGate = 0;
 
     Played() {
         game.world.addSystem<engine::AudioSystem>();
@@ -41,6 +50,29 @@ struct Played {
         game.waitForTap();
         game.tap();
         console("godmode");
+        roomsPlaced = static_cast<int>(game.world.findObjectsOfType<world::AmbienceRoom>(true).size());
+    }
+    int roomsEntered() const {
+        const auto rooms = game.world.findObjectsOfType<world::AmbienceRoom>(true);
+        return static_cast<int>(std::count_if(rooms.begin(), rooms.end(), [](const world::AmbienceRoom* r) { return r->entered; }));
+    }
+    // Save in the pause menu, as a player clicks it: what the button then says, and whether a save was written.
+    std::pair<std::string, bool> saveFromThePauseMenu() {
+        press(KeyCode::Escape);
+        auto* menu = game.world.findObjectOfType<frontend::PauseMenu>(true);
+        if (!menu || !menu->gameObject().activeSelf() || !frontendtest::clickButton(game.world, *ui, "SaveButton")) return {"", false};
+        const std::string said = menu->save ? menu->save->text : "";
+        frontendtest::clickButton(game.world, *ui, "ResumeButton");
+        return {said, std::filesystem::exists(data.folder / "saves" / "endings.sav")};
+    }
+    // What the end screen says once its figures are in.
+    std::string endText() {
+        seconds(frontend::EndScreen::kStatisticsDelay + 0.5);
+        auto* screen = game.world.findObjectOfType<frontend::EndScreen>(true);
+        return screen && screen->Text ? screen->Text->text : "";
+    }
+    std::string roomsFoundLine() const {
+        return "Rooms found: " + std::to_string(roomsEnteredByTheGate) + "/" + std::to_string(roomsPlaced);
     }
     engine::World& world() { return game.world; }
     void seconds(double s) { game.world.runFor(s); }
@@ -73,6 +105,51 @@ struct Played {
     devices::Lever* lever(engine::GameObject& in, const char* name) {
         engine::Transform* t = in.transform().find(name);
         return t ? t->gameObject().getComponentInChildren<devices::Lever>() : nullptr;
+    }
+    // Up to the lever, facing it until the hand shows over it, and the pull.
+    void pull(engine::GameObject& in, const char* name) {
+        engine::Transform* root = in.transform().find(name);
+        ASSERT_NE(root, nullptr) << name;
+        const engine::Vec3 at = root->position();
+        game.standFacing(engine::Vec3{at.x, at.y - 0.5f, at.z} + root->forward() * 1.3f, at);
+        game.world.runFrames(3);
+        press(KeyCode::E);
+    }
+    std::size_t soundsSoFar() { return audio().events().size(); }
+    bool heardSince(std::size_t from, const char* object, const char* clip) {
+        const std::vector<std::string> heard = audio().clipsStartedOn(object, from);
+        return std::find(heard.begin(), heard.end(), clip) != heard.end();
+    }
+    // The old creature's chamber: the magnets pulled up, the femur breaker's button pressed, and the
+    // creature, lured up beneath the player at the end of the lure, taken into the box.
+    void captureTheOldCreature() {
+        goTo("room106");
+        engine::GameObject* chamber = room("room106");
+        ASSERT_NE(chamber, nullptr);
+        const std::size_t before = soundsSoFar();
+        pull(*chamber, "MagnetLever");
+        EXPECT_TRUE(heardSince(before, "MagnetSound", "MagnetUp")) << "the magnets answer their lever";
+        engine::Transform* button = chamber->transform().find("FemurButton");
+        ASSERT_NE(button, nullptr);
+        standAt(*chamber, {-4.0f, 1.2f, 7.0f});
+        auto* hub = game.world.findObjectOfType<world::RoomTemplates>();
+        ASSERT_TRUE(hub && hub->usehand.get() == &button->gameObject()) << "the hand shows on the button";
+        press(KeyCode::E);
+        seconds(0.1);
+        EXPECT_TRUE(heardSince(before, "LureSubject", "FemurBreaker"));
+        engine::GameObject* creature = game.world.find("106");
+        ASSERT_NE(creature, nullptr);
+        auto* ai = creature->getComponent<creatures::ZEV106AI>();
+        bool rose = false;
+        const double until = game.world.time().time + 45;
+        while (!ai->captured && game.world.time().time < until) {
+            game.world.step(engine::World::kHeadlessStep);
+            const engine::Vec3 at = creature->transform().position(), player = game.player()->transform().position();
+            rose |= ai->gotoplayer && std::hypot(at.x - player.x, at.z - player.z) < 0.5f;
+        }
+        EXPECT_TRUE(rose) << "the lure brings the creature up beneath the player";
+        ASSERT_TRUE(ai->captured) << "and the box takes it";
+        EXPECT_LT(engine::distance(creature->transform().position(), chamber->transform().find("BoxPoint2")->position()), 0.01f);
     }
     // A press of the door's button: it works the door only when the button has it.
     bool pressButtonOf(const char* doorName) {
@@ -107,6 +184,9 @@ struct Played {
         engine::GameObject* gate = room(roomTag);
         ASSERT_NE(gate, nullptr);
         standAt(*gate, {0, 1.2f, 2.5f});
+        // The gate is the last room of the facility the run enters, and no game is saved there.
+        roomsEnteredByTheGate = roomsEntered();
+        EXPECT_EQ(saveFromThePauseMenu(), std::make_pair(std::string("Can't save now"), false)) << "no saving at the gates";
         ASSERT_TRUE(pressButtonOf(exitDoor)) << exitDoor << " still answers no button";
         standAt(*gate, cabin);
         auto* elevator = gate->getComponentInChildren<devices::Elevator>();
@@ -125,6 +205,12 @@ struct Played {
     engine::RecordingAudioBackend& audio() {
         return *game.world.system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>();
     }
+    // The ending of that number within that long, and the end screen's count of the rooms the run entered.
+    void expectEnding(int ending, double limit) {
+        EXPECT_EQ(endingWithin(limit), ending);
+        const std::string text = endText();
+        EXPECT_NE(text.find(roomsFoundLine()), std::string::npos) << text;
+    }
     // Steps until the end screen opens and its narration plays; the narration's number.
     std::optional<int> endingWithin(double limit) {
         auto* screen = game.world.findObjectOfType<frontend::EndScreen>(true);
@@ -142,7 +228,7 @@ struct Played {
     }
 };
 
-TEST(ending, GateAEscapeThroughTheGateDoorBeforeTheCreatureIsOut) {
+TEST(Endings, GateAEscapeThroughTheGateDoorBeforeTheCreatureIsOut) {
     Played r;
     r.unlockTheGates();
     r.rideUp("gateaentrance", "GateAContDoor", {0, 1.2f, 7.75f});
@@ -151,20 +237,18 @@ TEST(ending, GateAEscapeThroughTheGateDoorBeforeTheCreatureIsOut) {
     ASSERT_TRUE(r.pressButtonOf("GateADoor"));
     r.standAt(*gate, {0, 25.2f, -14.5f});
     r.standAt(*gate, {0, 25.2f, -36});
-    EXPECT_EQ(r.endingWithin(20), 0);
+    r.expectEnding(0, 20);
 }
 
-TEST(ending, GateARecontainedCreatureMeansTheSquadStopsThePlayer) {
+TEST(Endings, GateARecontainedCreatureMeansTheSquadStopsThePlayer) {
     Played r;
-    auto* creature = engine::findProvider<creatures::ZEV106AIService>(r.world());
-    ASSERT_NE(creature, nullptr);
-    creature->setCaptured(true);
+    r.captureTheOldCreature();
     r.unlockTheGates();
     r.rideUp("gateaentrance", "GateAContDoor", {0, 1.2f, 7.75f});
-    EXPECT_EQ(r.endingWithin(30), 1);
+    r.expectEnding(1, 30);
 }
 
-TEST(ending, GateBWithTheWarheadArmedDetonates) {
+TEST(Endings, GateBWithTheWarheadArmedDetonates) {
     Played r;
     r.unlockTheGates();
     r.rideUp("exit1", "GateBContDoor", {0, 1.2f, 8.15f});
@@ -191,14 +275,14 @@ TEST(ending, GateBWithTheWarheadArmedDetonates) {
         EXPECT_LT(p.color.r + p.color.g + p.color.b, 1.0f) << "dark smoke";
     }
     EXPECT_GT(rise / static_cast<float>(emitter->particleCount()), 2.0f) << "it rises";
-    EXPECT_EQ(r.endingWithin(45), 3);
+    r.expectEnding(3, 45);
     // The hit helicopter lies where it came down, the others flew home.
     EXPECT_LT(Played::apart(*gate, "Surface/Apache2", "Surface/Crash2"), 1.0f);
     EXPECT_LT(Played::apart(*gate, "Surface/Rot1/Apache1", "Surface/Return1"), 1.0f);
     EXPECT_LT(Played::apart(*gate, "Surface/Apache3", "Surface/Return3"), 1.0f);
 }
 
-TEST(ending, GateBWithTheWarheadDisarmedFailsAndTheSquadShoots) {
+TEST(Endings, GateBWithTheWarheadDisarmedFailsAndTheSquadShoots) {
     Played r;
     r.goTo("room2nuke");
     engine::GameObject* nuke = r.room("room2nuke");
@@ -215,7 +299,7 @@ TEST(ending, GateBWithTheWarheadDisarmedFailsAndTheSquadShoots) {
     engine::GameObject* gate = r.room("exit1");
     ASSERT_TRUE(r.pressButtonOf("GateBHallDoor"));
     for (float z : {0.0f, -3.0f, -7.0f}) r.standAt(*gate, {0, 25.2f, z});
-    EXPECT_EQ(r.endingWithin(100), 2);
+    r.expectEnding(2, 100);
 }
 
 }  // namespace

@@ -58,19 +58,7 @@ struct DeviceRun {
         ADD_FAILURE() << "no " << tag;
         return *player;
     }
-    // Puts the player at a place facing a point, as a walk there would, and lets the culling catch up.
-    void stand(Vec3 at, Vec3 lookAt) {
-        player->transform().setPosition(at);
-        Vec3 towards = lookAt - at;
-        towards.y = 0;
-        const engine::Quat facing = engine::Quat::lookRotation(towards.normalized(), Vec3::up());
-        player->transform().setRotation(facing);
-        // The mouse look turns the body to where it was aiming: aim it here too.
-        if (auto* controller = player->getComponent<player::FirstPersonController>())
-            controller->m_MouseLook.m_CharacterTargetRot = facing;
-        if (auto* culling = player->getComponent<world::Enable_Disable>()) culling->Check();
-        world().runFrames(2);
-    }
+    void stand(Vec3 at, Vec3 lookAt) { game->standFacing(at, lookAt); }
     void use() {
         game->input->pressKey(engine::KeyCode::E);
         world().runFrames(1);

@@ -17,13 +17,17 @@
 #include "engine/render/render_services.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "frontend/menu/game_start.hpp"
 #include "frontend/scenes/scenes.hpp"
 #include "frontend/loading/zev_loading.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
+#include "player/first_person_controller.hpp"
 #include "player/game_scene_parts.hpp"
 #include "player/player_object.hpp"
+#include "world/culling/enable_disable.hpp"
 
 namespace frontendtest {
 
@@ -122,6 +126,20 @@ struct FacilityRun {
         return best;
     }
 
+    // Puts the player at a place facing a point, as a walk there would, and lets the culling catch up.
+    void standFacing(engine::Vec3 at, engine::Vec3 lookAt) {
+        engine::GameObject* p = player();
+        p->transform().setPosition(at);
+        engine::Vec3 towards = lookAt - at;
+        towards.y = 0;
+        const engine::Quat facing = engine::Quat::lookRotation(towards.normalized(), engine::Vec3::up());
+        p->transform().setRotation(facing);
+        // The mouse look turns the body to where it was aiming: aim it here too.
+        if (auto* controller = p->getComponent<player::FirstPersonController>()) controller->m_MouseLook.m_CharacterTargetRot = facing;
+        if (auto* culling = p->getComponent<world::Enable_Disable>()) culling->Check();
+        world.runFrames(2);
+    }
+
     // For runs about other things than the statue: it waits in the start
     // corridor and would otherwise hunt the player they walk.
     void holdTheStatue() const {
@@ -129,6 +147,18 @@ struct FacilityRun {
             statue->setCanMove(false);
     }
 };
+
+// A click at the middle of the named button, as a player gives it, and the frame that answers it;
+// whether the button was there to click.
+inline bool clickButton(engine::World& world, engine::ui::UiSystem& ui, const char* objectName) {
+    engine::GameObject* o = world.find(objectName);
+    auto* rect = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const engine::ui::Rect r = rect->screenRect();
+    ui.click({r.x + r.width / 2, r.y + r.height / 2});
+    world.step(engine::World::kHeadlessStep);
+    return true;
+}
 
 // Where each room stands and how it is turned, and where each door stands.
 inline std::vector<std::string> layout(const engine::World& world) {

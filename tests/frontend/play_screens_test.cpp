@@ -58,13 +58,7 @@ struct Played {
         ui->submit();
     }
     // A click at the middle of a button, as a player gives it.
-    void click(const char* objectName) {
-        engine::GameObject* o = game.world.find(objectName);
-        ASSERT_NE(o, nullptr) << objectName;
-        const engine::ui::Rect r = o->getComponent<engine::ui::RectTransform>()->screenRect();
-        ui->click({r.x + r.width / 2, r.y + r.height / 2});
-        step();
-    }
+    void click(const char* objectName) { ASSERT_TRUE(frontendtest::clickButton(game.world, *ui, objectName)) << objectName; }
     frontend::PauseMenu& menu() const { return *game.world.findObjectOfType<frontend::PauseMenu>(true); }
     float timeScale() const { return game.world.time().timeScale; }
     std::string consoleText() const {

@@ -3,6 +3,7 @@
 #include "builtin/creatures/creature_template.hpp"
 #include "creatures/zev106_room.hpp"
 #include "creatures/zev106_room_button.hpp"
+#include "devices/lever.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/renderers.hpp"
@@ -23,6 +24,14 @@ engine::GameObject& point(engine::GameObject& root, const char* name, engine::Ve
     engine::GameObject& o = root.createChild(name);
     o.transform().setLocalPosition(at);
     return o;
+}
+
+// The room's lever of that name, told to report its pulls to the chamber.
+devices::Lever* leverFor(engine::GameObject& root, const std::string& name, creatures::ZEV106Room& chamber) {
+    engine::Transform* placed = root.transform().find(name);
+    auto* lever = placed ? placed->gameObject().getComponentInChildren<devices::Lever>(true) : nullptr;
+    if (lever) lever->room106 = &chamber;
+    return lever;
 }
 
 }  // namespace
@@ -49,6 +58,8 @@ engine::TemplatePtr withCaptureRoom(const engine::TemplatePtr& room, const Captu
         // The room is built to capture the creature.
         chamber.thtimer = true;
         chamber.thtim = fittings.captureDelay;
+        chamber.magnet = leverFor(root, fittings.magnetLever, chamber);
+        chamber.sound = leverFor(root, fittings.soundLever, chamber);
         auto& button = point(root, "FemurButton", fittings.button).addComponent<creatures::ZEV106RoomButton>();
         button.room106 = &chamber;
     });

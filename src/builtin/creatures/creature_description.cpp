@@ -139,6 +139,10 @@ void readCaptureRoom(DescriptionReader& r, const Json& j, CaptureRoomDescription
         r.vec3(j, key, *out, 20.0f, where);
     }
     r.number(j, "captureDelay", room.captureDelay, 0.0f, 60.0f, where);
+    for (auto [key, out] : {std::pair{"magnetLever", &room.magnetLever}, {"soundLever", &room.soundLever}}) {
+        r.text(j, key, *out, where);
+        if (out->empty()) r.fail(where, std::string("it names no ") + key);
+    }
 }
 
 // [x, y, z] or [x, y, z, turn].

@@ -52,6 +52,8 @@ struct CaptureRoomDescription {
     engine::Vec3 broadcast;      // the static and the lure subject's voice
     engine::Vec3 magnets;        // the magnets' sounds
     float captureDelay = 3;      // seconds from the end of the lure to the capture
+    std::string magnetLever;     // the room's levers by name: the magnets'
+    std::string soundLever;      // and the broadcast's
 };
 
 // What a room is fitted with for the creatures that live there.
