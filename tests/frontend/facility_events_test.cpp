@@ -2,6 +2,7 @@
 // event room of a generated facility, and what the player then sees and hears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/recording_backend.hpp"
 #include "devices/door_script.hpp"
+#include "events/room2_2.hpp"
 #include "events/room2closets.hpp"
 #include "events/room2elevator.hpp"
 #include "events/room2gw.hpp"
@@ -132,6 +134,36 @@ TEST(FacilityEvents, ThePocketDimensionDealsOneWayOutThatLeadsBackIntoTheFacilit
     for (engine::GameObject* point : r.world().findGameObjectsWithTag("PDTeleport"))
         onAnExitPoint |= engine::distance(point->transform().position(), at) < 1.5f;
     EXPECT_TRUE(onAnExitPoint);
+}
+
+TEST(FacilityEvents, TheFanRoomHumsEachTimeThePlayerComesBackWhileItsFanRuns) {
+    EventRun& r = run();
+    engine::GameObject* fanRoom = r.room("room2_hcz_b");
+    ASSERT_TRUE(fanRoom);
+    // Far enough that the room and the fan's sound are switched off while the player is there.
+    engine::GameObject* away = nullptr;
+    for (const auto& placed : r.world().findObjectOfType<mapgen::MapGenerator>(true)->spawnedRooms)
+        if (!away || engine::distance(placed->transform().position(), fanRoom->transform().position()) >
+                         engine::distance(away->transform().position(), fanRoom->transform().position()))
+            away = &placed->gameObject();
+    ASSERT_GT(engine::distance(away->transform().position(), fanRoom->transform().position()), 80);
+    auto* recording = r.world().system<engine::AudioSystem>()->backendAs<engine::RecordingAudioBackend>();
+    int hummed = 0;
+    // Each return may switch the fan off or on again, one time in ten; while it runs, it is heard.
+    for (int visit = 0; visit < 4; ++visit) {
+        r.enter(*away);
+        // The room just left holds on until the next timed pass has seen the player gone.
+        r.world().runFor(world::Enable_Disable::kPassInterval + 1);
+        r.enter(*fanRoom);
+        r.world().runFor(events::room2_2::kHumAfter + 0.5);
+        auto* fan = fanRoom->getComponentInChildren<events::room2_2>();
+        ASSERT_TRUE(fan);
+        const auto voices = recording->voicesOf("Fan");
+        const bool humming = std::any_of(voices.begin(), voices.end(), [](const auto& v) { return v.clip == "Fan" && !v.paused; });
+        EXPECT_EQ(humming, fan->fan_enabled) << "return " << visit;
+        hummed += humming;
+    }
+    EXPECT_GT(hummed, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "culling_scene.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "testkit/silent_clip.hpp"
 
 using namespace worldtest;
 
@@ -474,6 +476,36 @@ TEST(CullingRooms, AFloorSwitchedOffByAFarJumpIsThereAgainWhenThePlayerJumpsBack
     s.culling->Check();
     EXPECT_TRUE(room.activeSelf());
     EXPECT_TRUE(floor.enabled()) << "standing on it at once";
+}
+
+// Starts its room's sound the moment the room comes back, as a fan's hum does.
+struct SoundsWhenBack : engine::Component {
+    engine::AudioSource* source = nullptr;
+    void onEnable() override {
+        if (source) source->play();
+    }
+};
+
+TEST(CullingRooms, ASoundStartedAsItsRoomComesBackAfterAFarJumpFindsItsSourceOn) {
+    CullingScene s;
+    // As the generator places them: the room in its cell, both in the room list.
+    auto& cell = s.addRoom("cell", 0);
+    auto& room = s.world.createObject("room2", &cell.transform());
+    room.addComponent<testkit::FakeRoomRecord>();
+    room.addComponent<FakeLevelObject>();
+    auto& source = s.world.createObject("Fan", &room.transform()).addComponent<engine::AudioSource>();
+    source.setClip(testkit::clip("Fan", 10));
+    source.setLoop(true);
+    room.addComponent<SoundsWhenBack>().source = &source;
+    s.begin();
+    s.player.object->transform().setPosition({500, 0, 0});
+    s.culling->Check();
+    ASSERT_FALSE(cell.activeSelf() || room.activeSelf());
+    ASSERT_FALSE(source.enabled()) << "the jump took the source out of hearing first";
+    s.player.object->transform().setPosition({1, 0, 0});
+    s.culling->Check();
+    EXPECT_TRUE(room.activeInHierarchy());
+    EXPECT_TRUE(source.isPlaying());
 }
 
 // ---------------------------------------------------------------- lens flares

@@ -28,15 +28,28 @@ const std::vector<engine::Component*>& bucket(const std::vector<std::vector<engi
     return b[static_cast<std::size_t>(k)];
 }
 
-bool onActiveObject(const engine::Component* c) { return c->gameObject().activeInHierarchy(); }
+bool onActiveObject(const engine::Component& c) { return c.gameObject().activeInHierarchy(); }
+bool always(const engine::Component&) { return true; }
 
-// Runs one pass: every thing of the kind on an active object (or on any object when asked) is
-// switched by its distance to the player; a thing whose reach is none is left as it is.
-template <class T, class Reach, class Switch>
-void pass(const std::vector<engine::Component*>& things, engine::Vec3 player, Reach reach, Switch set,
-          bool inactiveToo = false) {
+// Whether a thing comes into the scene with the given objects: it lies in one of them, and every
+// object above it is either switched on or one of them (a room lies in its generated cell, which
+// comes back with it).
+bool comesBackWith(const engine::Component& c, const std::unordered_set<const engine::GameObject*>& returning) {
+    bool returns = false;
+    for (const engine::Transform* t = &c.transform(); t; t = t->parent()) {
+        const engine::GameObject& o = t->gameObject();
+        if (returning.contains(&o)) returns = true;
+        else if (!o.activeSelf()) return false;
+    }
+    return returns;
+}
+
+// Runs one pass: every thing of the kind that the pass visits is switched by its distance to the
+// player; a thing whose reach is none is left as it is.
+template <class T, class Visits, class Reach, class Switch>
+void pass(const std::vector<engine::Component*>& things, engine::Vec3 player, const Visits& visits, Reach reach, Switch set) {
     for (engine::Component* c : things) {
-        if (!inactiveToo && !onActiveObject(c)) continue;
+        if (!visits(*c)) continue;
         auto& thing = static_cast<T&>(*c);
         const std::optional<float> limit = reach(thing);
         if (!limit) continue;
@@ -117,57 +130,61 @@ void Enable_Disable::Check() {
     const Buckets b = sortScene();
     using namespace culling;
 
-    switchThings(b, player);
-    // What lies in a room or generated door that comes back was skipped while it was out of the
-    // scene, with the state the pass before it left (a floor switched off by a far jump there):
-    // it is switched now, or the player jumping back would fall through that floor.
-    bool cameBack = Rooms && switchRooms(b);
+    switchThings(b, player, onActiveObject);
+    std::vector<Placement> placed;
+    if (Rooms) placeRooms(b, placed);
     if (Doors)
-        for (const auto& door : DoorObjects) {
-            const bool near = engine::distance(door->transform().position(), player) < kGeneratedDoorReach;
-            cameBack |= near && !door->activeSelf();
-            door->setActive(near);
-        }
-    if (cameBack) switchThings(b, player);
+        for (const auto& door : DoorObjects)
+            placed.emplace_back(door.get(), engine::distance(door->transform().position(), player) < kGeneratedDoorReach);
+    // What lies in a room or generated door that comes back was skipped while it was out of the
+    // scene, with the state the pass before it left (a floor or a sound source switched off by a
+    // far jump there). It is switched before its room comes back: the player jumping back would
+    // fall through that floor, and what starts a sound as its room comes back (a fan's hum) would
+    // find its source still off.
+    std::unordered_set<const engine::GameObject*> returning;
+    for (const auto& [object, stays] : placed)
+        if (stays && !object->activeSelf()) returning.insert(object);
+    if (!returning.empty())
+        switchThings(b, player, [&returning](const engine::Component& c) { return comesBackWith(c, returning); });
+    for (const auto& [object, stays] : placed) object->setActive(stays);
 
     // Activity changed with the rooms and doors, so the flares are filtered now, not when sorted.
     auto* settings = engine::findProvider<frontend::SettingsService>(w);
     if (settings && settings->getEnableLightFlares())
-        pass<engine::LensFlare>(bucket(b, Kind::Flare), player, fixed(kNear), [](engine::LensFlare& flare, bool near) {
+        pass<engine::LensFlare>(bucket(b, Kind::Flare), player, onActiveObject, fixed(kNear), [](engine::LensFlare& flare, bool near) {
             flare.setEnabled(near);
             if (auto* flicker = flare.gameObject().getComponent<LightFlares>()) flicker->setEnabled(near);
         });
 }
 
-void Enable_Disable::switchThings(const Buckets& b, engine::Vec3 player) {
+void Enable_Disable::switchThings(const Buckets& b, engine::Vec3 player, const Visits& visits) {
     using namespace culling;
     if (MeshRenderer) {
-        pass<engine::MeshRenderer>(bucket(b, Kind::Mesh), player, byObject(meshRendererReach), enable);
-        pass<engine::SkinnedMeshRenderer>(bucket(b, Kind::SkinnedMesh), player, byObject(skinnedMeshReach), enable);
+        pass<engine::MeshRenderer>(bucket(b, Kind::Mesh), player, visits, byObject(meshRendererReach), enable);
+        pass<engine::SkinnedMeshRenderer>(bucket(b, Kind::SkinnedMesh), player, visits, byObject(skinnedMeshReach), enable);
     }
-    if (MeshCollider) pass<engine::MeshCollider>(bucket(b, Kind::MeshCollider), player, byObject(meshColliderReach), enable);
+    if (MeshCollider) pass<engine::MeshCollider>(bucket(b, Kind::MeshCollider), player, visits, byObject(meshColliderReach), enable);
     if (BoxColliders)
-        pass<engine::BoxCollider>(bucket(b, Kind::BoxCollider), player,
+        pass<engine::BoxCollider>(bucket(b, Kind::BoxCollider), player, visits,
                                   [](const engine::BoxCollider& c) { return boxColliderReach(c); }, enable);
-    if (DoorScript) pass<engine::Component>(bucket(b, Kind::Door), player, fixed(kNear), enable);
+    if (DoorScript) pass<engine::Component>(bucket(b, Kind::Door), player, visits, fixed(kNear), enable);
     if (Particles)
-        pass<engine::ParticleEmitter>(bucket(b, Kind::Particles), player, fixed(kNear),
+        pass<engine::ParticleEmitter>(bucket(b, Kind::Particles), player, visits, fixed(kNear),
                                       [](engine::ParticleEmitter& e, bool near) { near ? e.play(true) : e.stop(true); });
-    if (AudioSources) pass<engine::AudioSource>(bucket(b, Kind::Audio), player, byObject(audioSourceReach), enable);
+    if (AudioSources) pass<engine::AudioSource>(bucket(b, Kind::Audio), player, visits, byObject(audioSourceReach), enable);
     if (Animators)
-        pass<engine::Animator>(bucket(b, Kind::Animator), player,
+        pass<engine::Animator>(bucket(b, Kind::Animator), player, visits,
                                [](const engine::Animator& a) { return culling::animatorReach(a); }, enable);
-    if (Testhands) pass<engine::Component>(bucket(b, Kind::Testhand), player, fixed(kNear), enable, true);
-    if (Levers) pass<engine::Component>(bucket(b, Kind::Lever), player, fixed(kNear), enable);
-    if (LeverRays) pass<engine::Component>(bucket(b, Kind::LeverRay), player, fixed(kNear), enable);
+    if (Testhands) pass<engine::Component>(bucket(b, Kind::Testhand), player, always, fixed(kNear), enable);
+    if (Levers) pass<engine::Component>(bucket(b, Kind::Lever), player, visits, fixed(kNear), enable);
+    if (LeverRays) pass<engine::Component>(bucket(b, Kind::LeverRay), player, visits, fixed(kNear), enable);
     if (Rigidbodys)
-        pass<engine::Rigidbody>(bucket(b, Kind::Rigidbody), player, byObject(rigidbodyReach),
+        pass<engine::Rigidbody>(bucket(b, Kind::Rigidbody), player, visits, byObject(rigidbodyReach),
                                 [](engine::Rigidbody& r, bool near) { near ? r.wakeUp() : r.sleep(); });
-    if (SpriteRenderers) pass<engine::SpriteRenderer>(bucket(b, Kind::Sprite), player, fixed(kNear), enable);
-
+    if (SpriteRenderers) pass<engine::SpriteRenderer>(bucket(b, Kind::Sprite), player, visits, fixed(kNear), enable);
 }
 
-bool Enable_Disable::switchRooms(const Buckets& b) {
+void Enable_Disable::placeRooms(const Buckets& b, std::vector<Placement>& out) {
     // The room the player stands in, and a room whose event runs, stay: deactivating them would drop
     // the player through the floor or end the event's routines halfway.
     std::unordered_set<const engine::GameObject*> held;
@@ -180,7 +197,6 @@ bool Enable_Disable::switchRooms(const Buckets& b) {
     auto* hub = world().findObjectOfType<RoomTemplates>();
     const std::string current = hub ? hub->roomName : std::string();
     const engine::Vec3 player = transform().position();
-    bool cameBack = false;
     for (const auto& room : RoomObjects) {
         auto* identity = room->getComponentInChildren<customrooms::LevelObjectService>(true);
         if (!identity) continue;
@@ -190,11 +206,8 @@ bool Enable_Disable::switchRooms(const Buckets& b) {
                                  (marked.name() == "room3storage" && current == "room3storage") ||
                                  (marked.name() == "room2tunnel2" && current == "room2tunnel2");
         const bool near = engine::distance(room->transform().position(), player) < culling::kNear;
-        const bool stays = keptByEvent || near || held.contains(room.get());
-        cameBack |= stays && !room->activeSelf();
-        room->setActive(stays);
+        out.emplace_back(room.get(), keptByEvent || near || held.contains(room.get()));
     }
-    return cameBack;
 }
 
 }  // namespace world

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -55,10 +57,15 @@ private:
     const CulledType& sortOf(const engine::Component& c);
     // Every live component of the scene by kind, those on inactive objects included.
     Buckets sortScene();
-    // The scene-wide passes over everything on an active object.
-    void switchThings(const Buckets& buckets, engine::Vec3 player);
-    // True when a room came back into the scene.
-    bool switchRooms(const Buckets& buckets);
+    // Whether a pass visits a thing.
+    using Visits = std::function<bool(const engine::Component&)>;
+    // An object of the room or door lists, and whether it is to be in the scene after this pass.
+    using Placement = std::pair<engine::GameObject*, bool>;
+
+    // The scene-wide passes over what `visits` lets through.
+    void switchThings(const Buckets& buckets, engine::Vec3 player, const Visits& visits);
+    // Each listed room, and whether it stays in the scene.
+    void placeRooms(const Buckets& buckets, std::vector<Placement>& out);
     void outdoorSwitch(std::string_view survivingTag);
 
     std::unordered_map<std::type_index, CulledType> kinds_;
