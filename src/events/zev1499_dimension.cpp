@@ -14,6 +14,7 @@
 #include "events/chamber_parts.hpp"
 #include "events/event_frame.hpp"
 #include "frontend/api/frontend_services.hpp"
+#include "items/apparitions/zev14991.hpp"
 #include "player/api/player_services.hpp"
 #include "world/culling/enable_disable.hpp"
 #include "world/music/ambience.hpp"
@@ -109,16 +110,9 @@ void placeGasMaskDimension(engine::World& w) {
     auto& crossing = anchor.addComponent<ZEV1499Dimension>();
     crossing.audio = &anchor.addComponent<engine::AudioSource>();
     if (engine::Transform* arrival = placed.transform().find("ArrivalPoint")) crossing.point = &arrival->gameObject();
-    std::vector<engine::Transform*> inhabitants;
-    auto collect = [&](auto& self, engine::Transform& t) -> void {
-        for (engine::Transform* child : t.children()) {
-            if (child->gameObject().name() == "Inhabitant") inhabitants.push_back(child);
-            self(self, *child);
-        }
-    };
-    collect(collect, placed.transform());
+    const std::vector<items::ZEV14991*> inhabitants = placed.getComponentsInChildren<items::ZEV14991>(true);
     engine::GameObject& npcs = placed.createChild("NPCs");
-    for (engine::Transform* inhabitant : inhabitants) inhabitant->setParent(&npcs.transform(), true);
+    for (items::ZEV14991* inhabitant : inhabitants) inhabitant->transform().setParent(&npcs.transform(), true);
     npcs.setActive(false);
     crossing.NPCs = &npcs;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "creatures/zev049_ai.hpp"
 #include "customrooms/level_object.hpp"
@@ -10,6 +11,7 @@
 #include "devices/lever.hpp"
 #include "devices/testhand.hpp"
 #include "engine/physics/collider.hpp"
+#include "items/apparitions/zev14991.hpp"
 #include "items/inventory.hpp"
 #include "items/item_script.hpp"
 #include "items/items_status.hpp"
@@ -147,7 +149,20 @@ TEST(FacilityChambers, TheGasMaskTakesThePlayerToTheOtherDimensionAndBackToWhere
     r.world().runFrames(5);
     EXPECT_GT(engine::distance(r.player->transform().position(), stood), 100) << "out of the facility";
     EXPECT_EQ(r.world().findObjectOfType<world::RoomTemplates>()->roomName, "zev1499dimension");
-    EXPECT_TRUE(r.world().find("NPCs")) << "its inhabitants are there";
+    engine::GameObject* npcs = r.world().find("NPCs");
+    ASSERT_TRUE(npcs) << "its inhabitants are there";
+    // They wander off a few steps, or stand murmuring.
+    const std::vector<items::ZEV14991*> inhabitants = npcs->getComponentsInChildren<items::ZEV14991>();
+    ASSERT_EQ(inhabitants.size(), 3u);
+    std::vector<Vec3> were;
+    for (const items::ZEV14991* inhabitant : inhabitants) were.push_back(inhabitant->transform().position());
+    const int murmurs = r.starts("Murmur", "Idle");
+    r.world().runFor(12.5);
+    int walked = 0;
+    for (std::size_t i = 0; i < inhabitants.size(); ++i)
+        walked += engine::distance(inhabitants[i]->transform().position(), were[i]) > 0.5f;
+    EXPECT_GT(walked, 0);
+    EXPECT_GT(r.starts("Murmur", "Idle"), murmurs);
     auto* saving = engine::findProvider<save::SaveLoadService>(r.world());
     ASSERT_TRUE(saving);
     EXPECT_FALSE(saving->getCanSave());

@@ -17,6 +17,7 @@
 #include "items/cell_script.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "mapgen/cellgrid/rooms.hpp"
+#include "items/apparitions/zev178.hpp"
 #include "items/inventory.hpp"
 #include "items/item_script.hpp"
 #include "items/items_status.hpp"
@@ -293,6 +294,27 @@ TEST_F(InPlay, TheVeryFineGogglesSwitchOnThePlayScreensLabellingOverlay) {
     for (int i = 0; i < 600 && inventory->itemStatus->s1 != 0; ++i) game.world.step(engine::World::kHeadlessStep);
     EXPECT_EQ(inventory->itemStatus->s1, 0);
     EXPECT_FALSE(overlay->gameObject().activeSelf());
+}
+
+TEST_F(InPlay, TheGlassesLieInARoomAndOncePutOnShowTheEntitiesOnlyTheyReveal) {
+    const std::vector<items::ZEV178*> entities = game.world.findObjectsOfType<items::ZEV178>(true);
+    ASSERT_FALSE(entities.empty());
+    for (const items::ZEV178* entity : entities) EXPECT_FALSE(entity->gameObject().activeSelf());
+    items::ItemScript* glasses = lyingItem("zev178");
+    ASSERT_TRUE(glasses) << "a room of the facility holds the glasses";
+    const engine::Vec3 glassesAt = glasses->transform().position();
+    moveTo(glasses->gameObject().getComponentInParent<mapgen::Rooms>()->transform().position());
+    ASSERT_TRUE(walkTo(glassesAt, 1.2f));
+    for (int i = 0; i < 50 && hub->usehand.get() != &glasses->gameObject(); ++i) game.world.step(engine::World::kHeadlessStep);
+    ASSERT_EQ(hub->usehand.get(), &glasses->gameObject());
+    press(engine::KeyCode::E);
+    const std::size_t slot = slotOf("zev178");
+    ASSERT_LT(slot, inventory->ics.size());
+    press(engine::KeyCode::Tab);
+    clickSlot(slot);
+    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 11; ++i) game.world.step(engine::World::kHeadlessStep);
+    EXPECT_EQ(inventory->itemStatus->s1, 11);
+    for (const items::ZEV178* entity : entities) EXPECT_TRUE(entity->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kMaxItems = 256;
 constexpr std::size_t kMaxApparitions = 16;
+constexpr std::size_t kMaxWalks = 8;
 constexpr std::size_t kMaxPlacedRooms = 256;
 constexpr float kHalfCell = 10.25f;
 
@@ -61,6 +62,15 @@ void readApparition(DescriptionReader& r, const Json& j, ApparitionDescription& 
         r.text(j, "idle", a.idleClip, where);
         r.text(j, "attack", a.attackClip, where);
         if (a.idleClip.empty() || a.attackClip.empty()) r.fail(where, "a glasses entity needs its idle and attack clips");
+    } else if (kind == "inhabitant") {
+        a.kind = ApparitionKind::Inhabitant;
+        r.text(j, "idle", a.idleClip, where);
+        for (const Json& walk : *r.list(j, "walks", kMaxWalks, where)) {
+            std::string& clip = a.walkClips.emplace_back();
+            if (walk.is_string()) clip = walk.get<std::string>();
+            if (clip.empty()) r.fail(where, "a walk is not a clip's name");
+        }
+        if (a.idleClip.empty() || a.walkClips.empty()) r.fail(where, "an inhabitant needs its idle clip and a walk");
     } else {
         r.fail(where, "unknown apparition kind " + kind);
     }

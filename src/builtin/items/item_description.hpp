@@ -34,13 +34,14 @@ struct ItemDescription {
     bool sounds = false;  // carries a sound source of its own (a machine)
 };
 
-enum class ApparitionKind { Bell, Glasses };
+enum class ApparitionKind { Bell, Glasses, Inhabitant };
 
 struct ApparitionDescription {
     std::string name;
     ApparitionKind kind = ApparitionKind::Bell;
     ItemModel body;
-    std::string idleClip, attackClip;  // clips of animations.json (the glasses' entities)
+    std::string idleClip, attackClip;    // clips of animations.json (a glasses' entity: both; an inhabitant: idle)
+    std::vector<std::string> walkClips;  // an inhabitant's walks, one picked for each
 };
 
 // An item (or an apparition) lying in a room, in the room's own space.

@@ -34,7 +34,9 @@ bool buildItems(const DescriptionSource& source, std::vector<engine::TemplatePtr
         fittings.byName[item.name] = {built.back(), true};
     }
     for (const ApparitionDescription& apparition : set->apparitions) {
-        for (const std::string& clip : {apparition.idleClip, apparition.attackClip})
+        std::vector<std::string> clips = apparition.walkClips;
+        clips.insert(clips.end(), {apparition.idleClip, apparition.attackClip});
+        for (const std::string& clip : clips)
             if (!clip.empty() && !source.animations.clip(clip))
                 return fail("apparition " + apparition.name + " names clip '" + clip + "', which animations.json does not describe");
         built.push_back(makeApparitionTemplate(apparition, source.materials, source.meshes, source.animations));

@@ -7,9 +7,11 @@
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/renderers.hpp"
+#include "items/apparitions/zev14991.hpp"
 #include "items/apparitions/zev178.hpp"
 #include "items/apparitions/zev5131.hpp"
 #include "items/cup.hpp"
@@ -19,6 +21,7 @@ namespace builtin {
 namespace {
 
 constexpr float kLiquidShare = 0.8f;  // of the cup's width and height
+constexpr float kInhabitantPace = 1.2f;  // units a second, an unhurried walk
 
 struct Model {
     engine::MeshPtr mesh;
@@ -71,6 +74,30 @@ void buildItem(engine::GameObject& root, const ItemBuild& b) {
     cup.cup = b.drink;
 }
 
+// An inhabitant of the other dimension: it walks on the dimension's navigation mesh and murmurs
+// where it stands.
+void buildInhabitant(engine::GameObject& root, engine::GameObject& part, const Model& body,
+                     const engine::AnimationClipPtr& idle, const std::vector<engine::AnimationClipPtr>& walks) {
+    addModel<engine::MeshRenderer>(part, body);
+    auto& animation = root.addComponent<engine::Animation>();
+    animation.addClip(idle);
+    for (const auto& walk : walks) animation.addClip(walk);
+    animation.clip = idle;
+    auto& agent = root.addComponent<engine::NavMeshAgent>();
+    agent.setSpeed(kInhabitantPace);
+    engine::GameObject& mouth = root.createChild("Murmur");
+    mouth.transform().setLocalPosition(part.transform().localPosition() * 2);
+    auto& voice = mouth.addComponent<engine::AudioSource>();
+    voice.setSpatialBlend(1);
+    voice.setMinDistance(2);
+    auto& inhabitant = root.addComponent<items::ZEV14991>();
+    inhabitant.agent = &agent;
+    inhabitant.anim = &animation;
+    inhabitant.idle = idle;
+    inhabitant.walk = walks;
+    inhabitant.audio = &voice;
+}
+
 }  // namespace
 
 engine::TemplatePtr makeItemTemplate(const ItemDescription& item, MaterialLibrary& materials, PropMeshes& meshes,
@@ -94,12 +121,18 @@ engine::TemplatePtr makeApparitionTemplate(const ApparitionDescription& appariti
     const Model body = modelOf(apparition.body, materials, meshes);
     const ApparitionDescription a = apparition;
     engine::AnimationClipPtr idle = animations.clip(a.idleClip), attack = animations.clip(a.attackClip);
-    return engine::makeTemplate(a.name, [a, body, idle, attack](engine::GameObject& root) {
+    std::vector<engine::AnimationClipPtr> walks;
+    for (const std::string& walk : a.walkClips) walks.push_back(animations.clip(walk));
+    return engine::makeTemplate(a.name, [a, body, idle, attack, walks](engine::GameObject& root) {
         engine::GameObject& part = root.createChild("Body");
         part.transform().setLocalPosition({0, a.body.size.y / 2, 0});
         if (a.kind == ApparitionKind::Bell) {
             addModel<engine::SkinnedMeshRenderer>(part, body);
             root.addComponent<items::ZEV5131>().mesh = &part;
+            return;
+        }
+        if (a.kind == ApparitionKind::Inhabitant) {
+            buildInhabitant(root, part, body, idle, walks);
             return;
         }
         root.setActive(false);  // only the glasses show it

@@ -23,8 +23,8 @@ bool buildDrinks(const DescriptionSource& source, std::vector<engine::TemplatePt
 bool buildItems(const DescriptionSource& source, std::vector<engine::TemplatePtr>& built, std::string* error);
 
 // An apparition's template: the bell's with the skinned body it is seen by,
-// or a glasses' entity, switched off until the glasses are put on, with its
-// idle and attack clips.
+// a glasses' entity, switched off until the glasses are put on, with its idle
+// and attack clips, or an inhabitant of the other dimension with its walks.
 engine::TemplatePtr makeApparitionTemplate(const ApparitionDescription& apparition, MaterialLibrary& materials,
                                            PropMeshes& meshes, const AnimationSet& animations);
 
