@@ -167,13 +167,16 @@ struct AimScene : LeverScene {
         auto& wall = world.createObject("Wall");
         wall.transform().setPosition({3, 0.7f, 0});
         wall.addComponent<engine::BoxCollider>().setSize({0.2f, 3, 3});
-        auto& volume = world.createObject("LeverRay");
-        volume.transform().setPosition({0, 1, 0});
+        addVolume("LeverRay", {0, 1, 0});
+        world.runFrames(1);
+    }
+    void addVolume(const char* name, engine::Vec3 at) {
+        auto& volume = world.createObject(name);
+        volume.transform().setPosition(at);
         auto& box = volume.addComponent<engine::BoxCollider>();
         box.setIsTrigger(true);
         box.setSize({4, 3, 4});
         volume.addComponent<LeverRay>();
-        world.runFrames(1);
     }
     void look(float yaw) { player.object->transform().setRotation(engine::Quat::euler({0, yaw, 0})); }
     void tap() {
@@ -218,13 +221,7 @@ TEST(LeverRay, ATapFlipsTheLeverTheIconMarkedAFrameBefore) {
 
 TEST(LeverRay, OneTapInTwoOverlappingVolumesFlipsTheMarkedLeverOnce) {
     AimScene s;
-    // A second lever's volume beside the first, as two levers side by side have.
-    auto& beside = s.world.createObject("LeverRay2");
-    beside.transform().setPosition({1, 1, 0});
-    auto& box = beside.addComponent<engine::BoxCollider>();
-    box.setIsTrigger(true);
-    box.setSize({4, 3, 4});
-    beside.addComponent<LeverRay>();
+    s.addVolume("LeverRay2", {1, 1, 0});  // a second lever's volume beside the first, as two levers side by side have
     s.look(0);
     s.world.runFrames(2);
     ASSERT_EQ(s.hand->objectToFollow.get(), &s.handle->gameObject());

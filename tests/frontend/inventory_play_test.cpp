@@ -85,6 +85,22 @@ struct InPlay : ::testing::Test {
             if (item->prefab == name && item->gameObject().transform().parent()) return item;
         return nullptr;
     }
+    // Into the item's room, and up to the item until the pick-up icon shows over it, then the press.
+    void pickUp(items::ItemScript& item) {
+        const engine::Vec3 at = item.transform().position();
+        moveTo(item.gameObject().getComponentInParent<mapgen::Rooms>()->transform().position());  // the middle of its room
+        ASSERT_TRUE(walkTo(at, 1.2f));
+        for (int i = 0; i < 50 && hub->usehand.get() != &item.gameObject(); ++i) game.world.step(engine::World::kHeadlessStep);
+        ASSERT_EQ(hub->usehand.get(), &item.gameObject());
+        press(engine::KeyCode::E);
+    }
+    // A click on the worn item's slot in the panel, and the wait while the meter fills; the head slot then.
+    int useWorn(std::size_t slot, int becomes) {
+        if (!inventory->show) press(engine::KeyCode::Tab);
+        clickSlot(slot);
+        for (int i = 0; i < 600 && inventory->itemStatus->s1 != becomes; ++i) game.world.step(engine::World::kHeadlessStep);
+        return inventory->itemStatus->s1;
+    }
     std::size_t slotOf(std::string_view name) {
         for (std::size_t i = 0; i < inventory->ics.size(); ++i)
             if (inventory->ics[i]->name == name) return i;
@@ -128,13 +144,7 @@ TEST_F(InPlay, AKeycardFoundInARoomOpensTheKeycardDoorOfItsLevel) {
         if (d->key == 1 && !d->zev860door) door = d;
     ASSERT_TRUE(door) << "and a door that asks for it";
 
-    // Into the card's room, and up to the card until the pick-up icon shows over it.
-    const engine::Vec3 cardAt = card->transform().position();
-    moveTo(card->gameObject().getComponentInParent<mapgen::Rooms>()->transform().position());  // the middle of its room
-    ASSERT_TRUE(walkTo(cardAt, 1.2f));
-    for (int i = 0; i < 50 && hub->usehand.get() != &card->gameObject(); ++i) game.world.step(engine::World::kHeadlessStep);
-    ASSERT_EQ(hub->usehand.get(), &card->gameObject());
-    press(engine::KeyCode::E);
+    pickUp(*card);
     const std::size_t slot = slotOf("key1");
     ASSERT_LT(slot, inventory->ics.size());
 
@@ -283,16 +293,10 @@ TEST_F(InPlay, TheVeryFineGogglesSwitchOnThePlayScreensLabellingOverlay) {
     const std::size_t slot = slotOf("veryfinenvgoggles");
     ASSERT_LT(slot, inventory->ics.size());
     // Put on through the panel: the meter fills, then the goggles are worn.
-    press(engine::KeyCode::Tab);
-    clickSlot(slot);
-    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 6; ++i) game.world.step(engine::World::kHeadlessStep);
-    EXPECT_EQ(inventory->itemStatus->s1, 6);
+    EXPECT_EQ(useWorn(slot, 6), 6);
     EXPECT_TRUE(overlay->gameObject().activeSelf());
     // Taken off the same way, the overlay goes with them.
-    if (!inventory->show) press(engine::KeyCode::Tab);
-    clickSlot(slot);
-    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 0; ++i) game.world.step(engine::World::kHeadlessStep);
-    EXPECT_EQ(inventory->itemStatus->s1, 0);
+    EXPECT_EQ(useWorn(slot, 0), 0);
     EXPECT_FALSE(overlay->gameObject().activeSelf());
 }
 
@@ -302,18 +306,10 @@ TEST_F(InPlay, TheGlassesLieInARoomAndOncePutOnShowTheEntitiesOnlyTheyReveal) {
     for (const items::ZEV178* entity : entities) EXPECT_FALSE(entity->gameObject().activeSelf());
     items::ItemScript* glasses = lyingItem("zev178");
     ASSERT_TRUE(glasses) << "a room of the facility holds the glasses";
-    const engine::Vec3 glassesAt = glasses->transform().position();
-    moveTo(glasses->gameObject().getComponentInParent<mapgen::Rooms>()->transform().position());
-    ASSERT_TRUE(walkTo(glassesAt, 1.2f));
-    for (int i = 0; i < 50 && hub->usehand.get() != &glasses->gameObject(); ++i) game.world.step(engine::World::kHeadlessStep);
-    ASSERT_EQ(hub->usehand.get(), &glasses->gameObject());
-    press(engine::KeyCode::E);
+    pickUp(*glasses);
     const std::size_t slot = slotOf("zev178");
     ASSERT_LT(slot, inventory->ics.size());
-    press(engine::KeyCode::Tab);
-    clickSlot(slot);
-    for (int i = 0; i < 600 && inventory->itemStatus->s1 != 11; ++i) game.world.step(engine::World::kHeadlessStep);
-    EXPECT_EQ(inventory->itemStatus->s1, 11);
+    EXPECT_EQ(useWorn(slot, 11), 11);
     for (const items::ZEV178* entity : entities) EXPECT_TRUE(entity->gameObject().activeSelf());
 }
 
