@@ -6,9 +6,7 @@
 #include "engine/core/providers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
-#include "engine/render/visibility.hpp"
 #include "frontend/api/frontend_services.hpp"
 #include "player/api/player_services.hpp"
 
@@ -41,33 +39,9 @@ Sight lookFor(engine::World& world, engine::Vec3 from, engine::Vec3 to, std::str
     return hit->gameObject->compareTag(tag) ? Sight::Target : Sight::Blocked;
 }
 
-namespace {
-
-bool eyesShut(engine::World& world) {
-    auto* blink = engine::findProvider<player::BlinkService>(world);
-    return blink && blink->getBlscreentime();
-}
-
-// Another camera than the player's own draws the renderer now.
-bool seenByOthers(engine::World& world, const engine::Renderer& renderer) {
-    auto* visibility = world.system<engine::Visibility>();
-    engine::Bounds box;
-    if (!visibility || !renderer.worldBounds(box)) return false;
-    const engine::GameObject* player = findPlayer(world);
-    for (const engine::Camera* camera : visibility->cameras()) {
-        if (!camera->countsForVisibility || !camera->isActiveAndEnabled()) continue;
-        if (player && camera->transform().isChildOf(player->transform())) continue;
-        if (camera->seesLayer(renderer.gameObject().layer()) && camera->seesBounds(box)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool seenByACamera(engine::World& world, const engine::Renderer* renderer) {
-    if (!renderer || !renderer->isVisible()) return false;
-    return !eyesShut(world) || seenByOthers(world, *renderer);
-}
+// A black or white screen over the view hides nothing from the cameras behind
+// it: only a body switched off, as a blink does with the statue's, goes unseen.
+bool seenByACamera(const engine::Renderer* renderer) { return renderer && renderer->isVisible(); }
 
 engine::AudioClipPtr randomClip(engine::Random& random, const std::vector<engine::AudioClipPtr>& clips) {
     if (clips.empty()) return nullptr;

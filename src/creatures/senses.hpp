@@ -45,11 +45,8 @@ enum class Sight {
 };
 Sight lookFor(engine::World& world, engine::Vec3 from, engine::Vec3 to, std::string_view tag);
 
-// Whether a camera that counts for visibility drew the renderer in the last
-// pass. While the player's eyes are shut (a blink, or any black or white
-// screen) the player's own cameras see nothing; other cameras, a soldier's,
-// still do.
-bool seenByACamera(engine::World& world, const engine::Renderer* renderer);
+// Whether some camera drew the renderer in the last pass.
+bool seenByACamera(const engine::Renderer* renderer);
 
 // An entry drawn uniformly from the list; none, drawing nothing, from an empty list.
 engine::AudioClipPtr randomClip(engine::Random& random, const std::vector<engine::AudioClipPtr>& clips);

@@ -100,7 +100,7 @@ bool ZEV096AI::faceSeen() const {
     engine::World& w = world();
     if (lookFor(w, rayCastObject->transform().position(), player->transform().position(), "Player") != Sight::Target)
         return false;
-    return seenByACamera(w, rayCastObject->getComponent<engine::Renderer>());
+    return seenByACamera(rayCastObject->getComponent<engine::Renderer>());
 }
 
 void ZEV096AI::AiTick() {

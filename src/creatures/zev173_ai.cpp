@@ -28,7 +28,7 @@ engine::SkinnedMeshRenderer* ZEV173AI::body() const {
     return gameObject().getComponentInChildren<engine::SkinnedMeshRenderer>(true);
 }
 
-bool ZEV173AI::seen() const { return seenByACamera(world(), body()); }
+bool ZEV173AI::seen() const { return seenByACamera(body()); }
 
 void ZEV173AI::setMovingVolume(float volume) {
     if (audiomoving) audiomoving->setVolume(volume);

@@ -87,7 +87,7 @@ public:
     void AiTick();
     void StopWander();
 
-    // Some camera draws the body now (the player's only while the eyes are open).
+    // Some camera draws the body now; a black screen hides it from none, a blink switches it off.
     bool seen() const;
     // The body mesh whose drawing counts as being seen.
     engine::SkinnedMeshRenderer* body() const;

@@ -84,7 +84,7 @@ void ZEV372AI::update() {
         const float s = sinSpeed(static_cast<float>(w.time().time), kBob, kBobPeriod, 0);
         root->transform().setPosition(at + engine::Vec3{jx, s, jz});
     }
-    if (!seenByACamera(w, gameObject().getComponentInChildren<engine::SkinnedMeshRenderer>())) return;
+    if (!seenByACamera(gameObject().getComponentInChildren<engine::SkinnedMeshRenderer>())) return;
     if (random.range(0, 30) == 1) rustle(w);
     const engine::Vec3 next = engine::moveTowards(at, randPos, kDartSpeed * w.time().deltaTime);
     transform().setPosition(next);

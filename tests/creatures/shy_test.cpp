@@ -67,7 +67,7 @@ TEST(ShyCreature, OnlyAFaceOnScreenAtTheEndOfAClearLineWithinFifteenTriggersIt) 
         {"at 15", 15, 0, false, false, false},
         {"looking away", 10, 180, false, false, false},
         {"through a wall", 10, 0, true, false, false},
-        {"with the eyes shut", 10, 0, false, true, false},
+        {"face to face behind a black screen", 10, 0, false, true, true},
     };
     for (const Case& c : cases) {
         Scene s;

@@ -44,7 +44,7 @@ TEST(Statue, MovesOnlyWhileNoCountingCameraSeesIt) {
     const Case cases[] = {
         {"in the player's view", 0, false, false, true, false},
         {"behind the player", 180, false, false, true, true},
-        {"in view, the player's eyes shut", 0, true, false, true, true},
+        {"in view behind a black screen", 0, true, false, true, false},
         {"behind the player, in a soldier's camera", 180, false, true, true, false},
         {"eyes shut, in a soldier's camera", 0, true, true, true, false},
         {"behind the player but held", 180, false, false, false, false},

@@ -34,25 +34,21 @@ namespace {
 using engine::Vec3;
 using frontendtest::EventRun;
 
-// The chambers' own game, the player kept alive through what the chambers do to them.
-EventRun& run() {
-    static EventRun r;
-    return r;
-}
-
-EventRun& chambers() {
-    EventRun& r = run();
-    if (auto* health = engine::findProvider<player::HealthService>(r.world())) health->setGodmode(true);
-    return r;
-}
+// Each case walks a game of its own, the player kept alive through what the chambers do to them.
+class FacilityChambers : public ::testing::Test {
+protected:
+    FacilityChambers() {
+        if (auto* health = engine::findProvider<player::HealthService>(r.world())) health->setGodmode(true);
+    }
+    EventRun r;
+};
 
 devices::Lever* lever(engine::GameObject& room, const std::string& name) {
     engine::Transform* part = room.transform().find(name);
     return part ? part->gameObject().getComponentInChildren<devices::Lever>(true) : nullptr;
 }
 
-TEST(FacilityChambers, TheDoctorComesInAtTheLockdownCorridorAndItsLeverLiftsTheLockdown) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheDoctorComesInAtTheLockdownCorridorAndItsLeverLiftsTheLockdown) {
     auto* hub = r.world().findObjectOfType<world::RoomTemplates>();
     ASSERT_TRUE(hub);
     EXPECT_TRUE(hub->lczlockdown) << "a new game starts locked down";
@@ -80,8 +76,7 @@ TEST(FacilityChambers, TheDoctorComesInAtTheLockdownCorridorAndItsLeverLiftsTheL
     EXPECT_FALSE(hub->lczlockdown) << "the lever is dead now";
 }
 
-TEST(FacilityChambers, TheTestRoomWarnsOnceAndItsTriggerGoesAfterTheWarning) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheTestRoomWarnsOnceAndItsTriggerGoesAfterTheWarning) {
     engine::GameObject* room = r.room("testroom");
     ASSERT_TRUE(room);
     auto* identity = room->getComponent<customrooms::LevelObject>();
@@ -98,8 +93,7 @@ TEST(FacilityChambers, TheTestRoomWarnsOnceAndItsTriggerGoesAfterTheWarning) {
     EXPECT_EQ(r.starts("testroom", "TestroomWarning"), 1);
 }
 
-TEST(FacilityChambers, TheSkullThrowsThePlayerIntoItsMemoryAndTheGunshotBringsThemBack) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheSkullThrowsThePlayerIntoItsMemoryAndTheGunshotBringsThemBack) {
     engine::GameObject* chamber = r.room("room1123");
     ASSERT_TRUE(chamber);
     r.enter(*chamber);
@@ -138,8 +132,7 @@ TEST(FacilityChambers, TheSkullThrowsThePlayerIntoItsMemoryAndTheGunshotBringsTh
     EXPECT_EQ(identity->EventState, 1);
 }
 
-TEST(FacilityChambers, TheGasMaskTakesThePlayerToTheOtherDimensionAndBackToWhereTheyStood) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheGasMaskTakesThePlayerToTheOtherDimensionAndBackToWhereTheyStood) {
     r.enter(*r.room("room2storage"));
     const Vec3 stood = r.player->transform().position();
     auto* status = r.world().findObjectOfType<items::ItemsStatus>();
@@ -173,8 +166,7 @@ TEST(FacilityChambers, TheGasMaskTakesThePlayerToTheOtherDimensionAndBackToWhere
     EXPECT_TRUE(saving->getCanSave());
 }
 
-TEST(FacilityChambers, TheMaskChamberWakesItsCreatureAndItsLeversGasAndOpenTheCell) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheMaskChamberWakesItsCreatureAndItsLeversGasAndOpenTheCell) {
     engine::GameObject* chamber = r.room("room035");
     ASSERT_TRUE(chamber);
     auto* identity = chamber->getComponent<customrooms::LevelObject>();
@@ -202,8 +194,7 @@ TEST(FacilityChambers, TheMaskChamberWakesItsCreatureAndItsLeversGasAndOpenTheCe
     EXPECT_EQ(identity->EventState, 2) << "the creature is out and gone";
 }
 
-TEST(FacilityChambers, GasLetInBeforeTheCreatureWakesStingsTheEyesOfAPlayerInItsCell) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, GasLetInBeforeTheCreatureWakesStingsTheEyesOfAPlayerInItsCell) {
     engine::GameObject* chamber = r.room("room035");
     ASSERT_TRUE(chamber);
     auto* identity = chamber->getComponent<customrooms::LevelObject>();
@@ -248,8 +239,7 @@ std::string pressCallButton(EventRun& r, engine::GameObject& chamber, const char
     return hub->showText->text;
 }
 
-TEST(FacilityChambers, TheDoctorsChamberBlacksOutAndOnlyBothLeversBringTheLightsAndTheElevatorsBack) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheDoctorsChamberBlacksOutAndOnlyBothLeversBringTheLightsAndTheElevatorsBack) {
     engine::GameObject* chamber = r.room("room049");
     ASSERT_TRUE(chamber);
     r.enter(*chamber);
@@ -287,8 +277,7 @@ TEST(FacilityChambers, TheDoctorsChamberBlacksOutAndOnlyBothLeversBringTheLights
     EXPECT_TRUE(lift->door1->opened) << "the cabin is back at the chamber";
 }
 
-TEST(FacilityChambers, TheServerRoomsScenePlaysOutAndLeavesTheShyCreatureInTheRoom) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheServerRoomsScenePlaysOutAndLeavesTheShyCreatureInTheRoom) {
     engine::GameObject* servers = r.room("room2servers");
     ASSERT_TRUE(servers);
     auto* identity = servers->getComponent<customrooms::LevelObject>();
@@ -301,8 +290,7 @@ TEST(FacilityChambers, TheServerRoomsScenePlaysOutAndLeavesTheShyCreatureInTheRo
     EXPECT_TRUE(r.world().findWithTag("zev096")) << "the creature is in the game";
 }
 
-TEST(FacilityChambers, TheShadowChamberCyclesAndTheDarkTakesAPlayerWhoWalksIn) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheShadowChamberCyclesAndTheDarkTakesAPlayerWhoWalksIn) {
     engine::GameObject* chamber = r.room("room205");
     ASSERT_TRUE(chamber);
     auto* identity = chamber->getComponent<customrooms::LevelObject>();
@@ -318,8 +306,7 @@ TEST(FacilityChambers, TheShadowChamberCyclesAndTheDarkTakesAPlayerWhoWalksIn) {
     EXPECT_EQ(identity->EventState, events::room205::kDark);
 }
 
-TEST(FacilityChambers, TheStorageCorridorPutsAPlayerWhoWalksOnBackAndKeepsItsWallSideOpen) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheStorageCorridorPutsAPlayerWhoWalksOnBackAndKeepsItsWallSideOpen) {
     engine::GameObject* corridor = r.room("room2storage");
     ASSERT_TRUE(corridor);
     auto* identity = corridor->getComponent<customrooms::LevelObject>();
@@ -352,9 +339,7 @@ TEST(FacilityChambers, TheStorageCorridorPutsAPlayerWhoWalksOnBackAndKeepsItsWal
     EXPECT_GT(local().z, 5.3f);
 }
 
-// Last: the composition holds the player for good.
-TEST(FacilityChambers, TheCompositionDrawsAPlayerWhoStepsInAndHoldsThemAtItWithSavingOff) {
-    EventRun& r = chambers();
+TEST_F(FacilityChambers, TheCompositionDrawsAPlayerWhoStepsInAndHoldsThemAtItWithSavingOff) {
     engine::GameObject* chamber = r.room("room012");
     ASSERT_TRUE(chamber);
     r.enter(*chamber);

@@ -3,6 +3,7 @@
 // a new game, the loading screen and play, driven through the same input a
 // player gives. Shared by the tests and the benchmarks, so it reports instead
 // of asserting.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "app/setup/game_setup.hpp"
 #include "content/lookup/builtin_content.hpp"
 #include "creatures/api/creature_services.hpp"
+#include "creatures/zev173_ai.hpp"
 #include "devices/door_script.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_services.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -26,6 +29,7 @@
 #include "mapgen/cellgrid/rooms.hpp"
 #include "player/first_person_controller.hpp"
 #include "player/game_scene_parts.hpp"
+#include "player/health.hpp"
 #include "player/player_object.hpp"
 #include "world/culling/enable_disable.hpp"
 
@@ -138,6 +142,32 @@ struct FacilityRun {
         if (auto* controller = p->getComponent<player::FirstPersonController>()) controller->m_MouseLook.m_CharacterTargetRot = facing;
         if (auto* culling = p->getComponent<world::Enable_Disable>()) culling->Check();
         world.runFrames(2);
+    }
+
+    // What a player who gives no input meets: the game plays on for `seconds`,
+    // in frames of `frameSeconds`, or until the player dies.
+    struct StandingStill {
+        bool died = false;
+        std::string deathMSG;
+        int watchedFrames = 0;  // frames that began with a camera drawing the statue's body
+        float slideWhileWatched = 0;  // the furthest it went in one of them
+    };
+    StandingStill standStill(double seconds, float frameSeconds = engine::World::kHeadlessStep) {
+        StandingStill out;
+        auto* health = world.findObjectOfType<player::Health>();
+        auto* statue = world.findObjectOfType<creatures::ZEV173AI>();
+        const int frames = static_cast<int>(seconds / frameSeconds);
+        for (int i = 0; i < frames && !(health && health->dead()); ++i) {
+            const engine::Renderer* body = statue ? statue->body() : nullptr;
+            const bool watched = body && body->isVisible();
+            const engine::Vec3 before = statue ? statue->transform().position() : engine::Vec3{};
+            world.step(frameSeconds);
+            if (!watched) continue;
+            ++out.watchedFrames;
+            out.slideWhileWatched = std::max(out.slideWhileWatched, engine::distance(statue->transform().position(), before));
+        }
+        if (health && health->dead()) out = {true, health->deathMSG, out.watchedFrames, out.slideWhileWatched};
+        return out;
     }
 
     // For runs about other things than the statue: it waits in the start

@@ -23,6 +23,7 @@
 #include "frontend/play/pause_menu.hpp"
 #include "items/items_status.hpp"
 #include "frontend/play/wake_up.hpp"
+#include "player/health.hpp"
 #include "mapgen/cellgrid/map_generator.hpp"
 #include "creatures/zev173_spawner.hpp"
 #include "save/game/save_load.hpp"
@@ -59,6 +60,18 @@ struct Played {
     }
     // A click at the middle of a button, as a player gives it.
     void click(const char* objectName) { ASSERT_TRUE(frontendtest::clickButton(game.world, *ui, objectName)) << objectName; }
+    // Steps until a load has handed the level back to the player; false when it never did.
+    bool loadedToPlay() {
+        for (int i = 0; i < 1500; ++i) {
+            step();
+            const frontend::ZEVLoading* screen = game.screen();
+            if (screen && screen->failed()) return false;
+            auto* save = game.world.findObjectOfType<save::SaveLoad>(true);
+            if (i > 10 && screen && !screen->gameObject().activeInHierarchy() && save && !save->isRoutineRunning("RebuildLevel"))
+                return true;
+        }
+        return false;
+    }
     frontend::PauseMenu& menu() const { return *game.world.findObjectOfType<frontend::PauseMenu>(true); }
     float timeScale() const { return game.world.time().timeScale; }
     std::string consoleText() const {
@@ -209,6 +222,47 @@ TEST(PlayScreens, KilledFromTheConsoleThePlayerSeesTheDeathScreenWithALoadButton
         EXPECT_EQ(save.failure(), save::SaveLoad::kBroken) << "the game's save was asked for";
         EXPECT_FALSE(die.DS->activeSelf());
         EXPECT_EQ(p.timeScale(), 1);
+    }
+    engine::DataFolder::set(previous);
+    std::filesystem::remove_all(data);
+}
+
+// A save made in the start room, loaded from the pause menu and again from the
+// death screen: no load lets the statue in while the player stands and watches.
+TEST(PlayScreens, ASaveInTheStartRoomLoadsFromThePauseMenuAndTheDeathScreenWithThePlayerAlive) {
+    const auto data = std::filesystem::temp_directory_path() / "facility-play-screens-start-save";
+    std::filesystem::remove_all(data);
+    const auto previous = engine::DataFolder::path();
+    engine::DataFolder::set(data);
+    {
+        Played p;
+        p.game.world.runFor(2);
+        p.press(KeyCode::Escape);
+        p.click("SaveButton");
+        ASSERT_EQ(p.menu().save->text, "Saved");
+        p.click("LoadButton");
+        ASSERT_TRUE(p.loadedToPlay());
+        FacilityRun::StandingStill still = p.game.standStill(30);
+        EXPECT_FALSE(still.died) << "loaded from the pause menu: " << still.deathMSG;
+        EXPECT_LT(still.slideWhileWatched, 1e-4f);
+        EXPECT_GT(still.watchedFrames, 1000);
+
+        // A player who blinks on and on lets the statue in; the death screen loads the save.
+        auto* health = p.game.world.findObjectOfType<player::Health>();
+        for (int blinks = 0; blinks < 30 && !health->dead(); ++blinks) {
+            p.press(KeyCode::Space);
+            p.step(20);
+        }
+        ASSERT_TRUE(health->dead()) << "the loaded statue moves again";
+        p.game.world.runFor(4.2);
+        auto& die = *p.game.world.findObjectOfType<frontend::DieScreen>();
+        ASSERT_TRUE(die.DS->activeSelf());
+        p.click("LoadGame");
+        ASSERT_TRUE(p.loadedToPlay());
+        still = p.game.standStill(30);
+        EXPECT_FALSE(still.died) << "loaded from the death screen: " << still.deathMSG;
+        EXPECT_LT(still.slideWhileWatched, 1e-4f);
+        EXPECT_GT(still.watchedFrames, 1000);
     }
     engine::DataFolder::set(previous);
     std::filesystem::remove_all(data);

@@ -82,8 +82,10 @@ engine::Animation& addClips(engine::GameObject& root, const CreatureModel& m) {
 
 void buildStatue(engine::GameObject& root, const CreatureModel& m) {
     addBody(root, m);
-    addAgent(root, m.creature.agent);
+    // Before its agent: in the frame a camera first draws the statue its step
+    // stops the agent before the agent would take one more stride.
     auto& ai = root.addComponent<creatures::ZEV173AI>();
+    addAgent(root, m.creature.agent);
     const float mid = m.creature.height / 2 / m.creature.scale;
     ai.audio = &sourceOn(root, "NeckSnap", {0, mid, 0});
     ai.audiomoving = &sourceOn(root, "StoneDrag");
